@@ -1,0 +1,28 @@
+# Thin wrapper over the CMake presets so that the first command is obvious.
+.PHONY: setup run test test-asan fuzz clean
+
+setup:
+	@bash scripts/setup.sh
+
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@bash scripts/run.sh build/release
+
+test: setup
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+	@ctest --preset debug
+
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/fuzz.sh build/fuzz
+
+clean:
+	@rm -rf build

@@ -1,0 +1,31 @@
+# Build-time settings of the app. Everything the app is told about its world is fixed here,
+# since it reads no configuration, environment variables or arguments at run time.
+
+set(TALLYFIN_USAGE_ORIGIN "https://chatgpt.com" CACHE STRING
+    "Scheme, host and optional port of the Codex usage endpoint (absolute https URL, no path)")
+set(TALLYFIN_CA_BUNDLE "" CACHE FILEPATH
+    "PEM file that replaces the system trust store (test and demo builds only); empty uses the system store")
+set(TALLYFIN_SUPPORT_URL "" CACHE STRING
+    "Address encoded in the About card's QR code; empty leaves the QR code out")
+option(TALLYFIN_RECORD_VERSION "Record the project version as the app's short version" ON)
+option(TALLYFIN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(TALLYFIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+
+if(NOT TALLYFIN_USAGE_ORIGIN MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?$"
+   AND NOT TALLYFIN_USAGE_ORIGIN MATCHES "^https://\\[[0-9A-Fa-f:.]+\\](:[0-9]+)?$")
+    message(FATAL_ERROR
+        "TALLYFIN_USAGE_ORIGIN must be an absolute https URL made of scheme, host and optional "
+        "port, such as https://chatgpt.com; got '${TALLYFIN_USAGE_ORIGIN}'")
+endif()
+
+if(TALLYFIN_CA_BUNDLE AND NOT IS_ABSOLUTE "${TALLYFIN_CA_BUNDLE}")
+    message(FATAL_ERROR "TALLYFIN_CA_BUNDLE must be an absolute path; got '${TALLYFIN_CA_BUNDLE}'")
+endif()
+
+if(TALLYFIN_RECORD_VERSION)
+    set(TALLYFIN_SHORT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+else()
+    set(TALLYFIN_SHORT_VERSION "")
+endif()
+
+set(TALLYFIN_APP_ID "app.tallyfin.Tallyfin")

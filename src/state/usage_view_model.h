@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/background_runner.h"
+#include "platform/login_item_service.h"
+#include "platform/main_queue.h"
+#include "platform/main_task.h"
+#include "platform/signal.h"
+#include "platform/wall_clock.h"
+#include "usage/codex_usage.h"
+#include "usage/codex_usage_service.h"
+
+namespace tallyfin {
+
+// The platform services the view model reaches the world through. All outlive the view model.
+struct UsageViewModelEnvironment {
+    MainQueue& queue;
+    WallClock& clock;
+    BackgroundRunner& runner;
+    LoginItemService& loginItems;
+};
+
+// The one shared state object: the latest usage record, the refresh cycle and the login-item
+// setting. Main thread only. Held by shared_ptr so that deferred work can hold weak references.
+class UsageViewModel : public std::enable_shared_from_this<UsageViewModel> {
+public:
+    // Builds the view model and queues the initial refresh and the five-minute loop; neither
+    // starts before control has returned to the main loop.
+    static std::shared_ptr<UsageViewModel> create(CodexUsageService usageService,
+                                                  UsageViewModelEnvironment environment);
+
+    UsageViewModel(const UsageViewModel&) = delete;
+    UsageViewModel& operator=(const UsageViewModel&) = delete;
+    ~UsageViewModel();
+
+    // Observable fields.
+    [[nodiscard]] const std::optional<CodexUsage>& usage() const { return usage_; }
+    [[nodiscard]] std::optional<WallTime> lastSuccessfulRefresh() const { return lastSuccessfulRefresh_; }
+    [[nodiscard]] std::optional<WallTime> lastRefreshAttempt() const { return lastRefreshAttempt_; }
+    [[nodiscard]] const std::optional<std::string>& refreshError() const { return refreshError_; }
+    [[nodiscard]] bool isRefreshing() const { return isRefreshing_; }
+    [[nodiscard]] std::int64_t refreshGeneration() const { return refreshGeneration_; }
+    [[nodiscard]] bool launchAtLoginEnabled() const { return launchAtLoginEnabled_; }
+    [[nodiscard]] const std::optional<std::string>& launchAtLoginError() const { return launchAtLoginError_; }
+
+    // Emitted on every assignment to an observable field, before the value is stored.
+    [[nodiscard]] Subscription subscribeWillChange(std::function<void()> handler);
+    // Delivers refreshGeneration's current value at once, then each new value as it is assigned.
+    [[nodiscard]] Subscription subscribeRefreshGeneration(std::function<void(std::int64_t)> handler);
+
+    // Starts a refresh unless one is in flight; `done` runs on the main thread when it has ended
+    // (at once when the guard turned it away).
+    void refresh(Job done = {});
+    // Refreshes only when the last attempt is more than 60 seconds old.
+    void refreshIfStale(Job done = {});
+
+    void setLaunchAtLogin(bool enabled);
+    // Re-reads the login-item status into launchAtLoginEnabled (the panel does so when shown).
+    void reloadLaunchAtLoginStatus();
+
+    // Derived figures, computed on every read.
+    [[nodiscard]] std::optional<double> remainingPercent() const;
+    [[nodiscard]] std::optional<double> weeklyRemainingPercent() const;
+    [[nodiscard]] std::optional<double> dailyPace(WallTime at) const;
+    [[nodiscard]] std::optional<double> dailyBudget(WallTime at) const;
+    [[nodiscard]] std::optional<double> weeklyPaceRatio(WallTime at) const;
+    [[nodiscard]] std::string menuBarTitle() const;
+
+    // The wall clock the view model reads, for callers that compute figures "now".
+    [[nodiscard]] WallTime now() const;
+
+private:
+    struct PassKey {};
+
+public:
+    UsageViewModel(PassKey, CodexUsageService usageService, UsageViewModelEnvironment environment);
+
+private:
+    CodexUsageService usageService_;
+    UsageViewModelEnvironment environment_;
+    std::shared_ptr<MainTask> automaticRefreshTask_;
+    Signal<> objectWillChange_;
+    Signal<std::int64_t> refreshGenerationChanges_;
+
+    std::optional<CodexUsage> usage_;
+    std::optional<WallTime> lastSuccessfulRefresh_;
+    std::optional<WallTime> lastRefreshAttempt_;
+    std::optional<std::string> refreshError_;
+    bool isRefreshing_ = false;
+    std::int64_t refreshGeneration_ = 0;
+    bool launchAtLoginEnabled_ = false;
+    std::optional<std::string> launchAtLoginError_;
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/wall_clock.h"
+
+namespace tallyfin {
+
+// One allowance window of the usage reply. Every field may be absent.
+struct UsageWindow {
+    std::optional<double> usedPercent;
+    std::optional<double> limitWindowSeconds;
+    std::optional<double> resetAfterSeconds;
+    std::optional<double> resetAt;  // seconds since 1970-01-01 00:00:00 UTC
+
+    // Used percentage per elapsed hour (day) of the window; absent when no pace can be told.
+    [[nodiscard]] std::optional<double> hourlyPacePercent(WallTime now) const;
+    [[nodiscard]] std::optional<double> dailyPacePercent(WallTime now) const;
+
+    bool operator==(const UsageWindow&) const = default;
+};
+
+struct RateLimit {
+    std::optional<bool> allowed;
+    std::optional<bool> limitReached;
+    std::optional<UsageWindow> primaryWindow;    // the 5-hour allowance
+    std::optional<UsageWindow> secondaryWindow;  // the weekly allowance
+
+    bool operator==(const RateLimit&) const = default;
+};
+
+struct Credits {
+    std::optional<bool> hasCredits;
+    std::optional<bool> unlimited;
+    std::optional<bool> overageLimitReached;
+    std::optional<std::string> balance;  // exactly as the service wrote it; never parsed
+
+    bool operator==(const Credits&) const = default;
+};
+
+// The decoded reply of the usage endpoint.
+struct CodexUsage {
+    std::optional<RateLimit> rateLimit;
+    std::optional<Credits> credits;
+
+    bool operator==(const CodexUsage&) const = default;
+};
+
+}  // namespace tallyfin

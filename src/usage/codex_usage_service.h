@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <string>
+
+#include "platform/boot_clock_waiter.h"
+#include "platform/http_session.h"
+#include "usage/codex_auth_service.h"
+#include "usage/fetch_outcome.h"
+
+namespace tallyfin {
+
+// The program's only network client: one authenticated GET of the usage endpoint, with one
+// retry after a rejected token and two after transient failures.
+class CodexUsageService {
+public:
+    CodexUsageService(CodexAuthService authService, std::shared_ptr<HttpSession> session,
+                      std::shared_ptr<Waiter> waiter, std::string endpoint = defaultEndpoint());
+
+    // The build-time origin followed by "/backend-api/wham/usage".
+    static std::string defaultEndpoint();
+
+    // Blocking; runs on a worker thread. Ends with FetchCancelled as soon as `stop` is triggered.
+    [[nodiscard]] FetchOutcome fetchUsage(std::stop_token stop) const;
+
+private:
+    CodexAuthService authService_;
+    std::shared_ptr<HttpSession> session_;
+    std::shared_ptr<Waiter> waiter_;
+    std::string endpoint_;
+};
+
+}  // namespace tallyfin
