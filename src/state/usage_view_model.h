@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/background_runner.h"
 #include "platform/login_item_service.h"
 #include "platform/main_queue.h"
 #include "platform/main_task.h"
 #include "platform/signal.h"
 #include "platform/wall_clock.h"
 #include "usage/codex_usage.h"
+#include "state/fetch_runner.h"
 #include "usage/codex_usage_service.h"
 
 namespace tallyfin {
@@ -20,7 +20,7 @@ namespace tallyfin {
 struct UsageViewModelEnvironment {
     MainQueue& queue;
     WallClock& clock;
-    BackgroundRunner& runner;
+    FetchRunner& fetches;
     LoginItemService& loginItems;
 };
 

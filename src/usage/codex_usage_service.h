@@ -3,6 +3,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 #include "platform/boot_clock_waiter.h"
 #include "platform/http_session.h"
@@ -16,10 +17,10 @@ namespace tallyfin {
 class CodexUsageService {
 public:
     CodexUsageService(CodexAuthService authService, std::shared_ptr<HttpSession> session,
-                      std::shared_ptr<Waiter> waiter, std::string endpoint = defaultEndpoint());
+                      std::shared_ptr<Waiter> waiter, std::string endpoint);
 
-    // The build-time origin followed by "/backend-api/wham/usage".
-    static std::string defaultEndpoint();
+    // The usage endpoint of an origin such as "https://chatgpt.com".
+    static std::string endpointFor(std::string_view origin);
 
     // Blocking; runs on a worker thread. Ends with FetchCancelled as soon as `stop` is triggered.
     [[nodiscard]] FetchOutcome fetchUsage(std::stop_token stop) const;
