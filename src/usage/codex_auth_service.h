@@ -14,7 +14,8 @@ class CodexAuthService {
 public:
     explicit CodexAuthService(std::filesystem::path homeDirectory);
 
-    // The current user's home folder ($HOME, else the password database).
+    // The current user's home folder: $HOME when it is an absolute path, else the password
+    // database.
     static CodexAuthService forCurrentUser();
 
     [[nodiscard]] std::variant<AccessToken, CodexAuthError> readAccessToken() const;

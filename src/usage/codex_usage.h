@@ -9,10 +9,10 @@ namespace tallyfin {
 
 // One allowance window of the usage reply. Every field may be absent.
 struct UsageWindow {
-    std::optional<double> usedPercent;
-    std::optional<double> limitWindowSeconds;
-    std::optional<double> resetAfterSeconds;
-    std::optional<double> resetAt;  // seconds since 1970-01-01 00:00:00 UTC
+    std::optional<double> usedPercent{};
+    std::optional<double> limitWindowSeconds{};
+    std::optional<double> resetAfterSeconds{};
+    std::optional<double> resetAt{};  // seconds since 1970-01-01 00:00:00 UTC
 
     // Used percentage per elapsed hour (day) of the window; absent when no pace can be told.
     [[nodiscard]] std::optional<double> hourlyPacePercent(WallTime now) const;
@@ -22,27 +22,27 @@ struct UsageWindow {
 };
 
 struct RateLimit {
-    std::optional<bool> allowed;
-    std::optional<bool> limitReached;
-    std::optional<UsageWindow> primaryWindow;    // the 5-hour allowance
-    std::optional<UsageWindow> secondaryWindow;  // the weekly allowance
+    std::optional<bool> allowed{};
+    std::optional<bool> limitReached{};
+    std::optional<UsageWindow> primaryWindow{};    // the 5-hour allowance
+    std::optional<UsageWindow> secondaryWindow{};  // the weekly allowance
 
     bool operator==(const RateLimit&) const = default;
 };
 
 struct Credits {
-    std::optional<bool> hasCredits;
-    std::optional<bool> unlimited;
-    std::optional<bool> overageLimitReached;
-    std::optional<std::string> balance;  // exactly as the service wrote it; never parsed
+    std::optional<bool> hasCredits{};
+    std::optional<bool> unlimited{};
+    std::optional<bool> overageLimitReached{};
+    std::optional<std::string> balance{};  // exactly as the service wrote it; never parsed
 
     bool operator==(const Credits&) const = default;
 };
 
 // The decoded reply of the usage endpoint.
 struct CodexUsage {
-    std::optional<RateLimit> rateLimit;
-    std::optional<Credits> credits;
+    std::optional<RateLimit> rateLimit{};
+    std::optional<Credits> credits{};
 
     bool operator==(const CodexUsage&) const = default;
 };
