@@ -10,8 +10,8 @@
 #include "platform/main_task.h"
 #include "platform/signal.h"
 #include "platform/wall_clock.h"
-#include "usage/codex_usage.h"
 #include "state/fetch_runner.h"
+#include "usage/codex_usage.h"
 #include "usage/codex_usage_service.h"
 
 namespace tallyfin {
@@ -39,21 +39,26 @@ public:
 
     // Observable fields.
     [[nodiscard]] const std::optional<CodexUsage>& usage() const { return usage_; }
-    [[nodiscard]] std::optional<WallTime> lastSuccessfulRefresh() const { return lastSuccessfulRefresh_; }
+    [[nodiscard]] std::optional<WallTime> lastSuccessfulRefresh() const {
+        return lastSuccessfulRefresh_;
+    }
     [[nodiscard]] std::optional<WallTime> lastRefreshAttempt() const { return lastRefreshAttempt_; }
     [[nodiscard]] const std::optional<std::string>& refreshError() const { return refreshError_; }
     [[nodiscard]] bool isRefreshing() const { return isRefreshing_; }
     [[nodiscard]] std::int64_t refreshGeneration() const { return refreshGeneration_; }
     [[nodiscard]] bool launchAtLoginEnabled() const { return launchAtLoginEnabled_; }
-    [[nodiscard]] const std::optional<std::string>& launchAtLoginError() const { return launchAtLoginError_; }
+    [[nodiscard]] const std::optional<std::string>& launchAtLoginError() const {
+        return launchAtLoginError_;
+    }
 
     // Emitted on every assignment to an observable field, before the value is stored.
     [[nodiscard]] Subscription subscribeWillChange(std::function<void()> handler);
     // Delivers refreshGeneration's current value at once, then each new value as it is assigned.
-    [[nodiscard]] Subscription subscribeRefreshGeneration(std::function<void(std::int64_t)> handler);
+    [[nodiscard]] Subscription subscribeRefreshGeneration(
+        std::function<void(std::int64_t)> handler);
 
     // Starts a refresh unless one is in flight; `done` runs on the main thread when it has ended
-    // (at once when the guard turned it away).
+    // (at once when the guard turned it away), and not at all if the view model is gone by then.
     void refresh(Job done = {});
     // Refreshes only when the last attempt is more than 60 seconds old.
     void refreshIfStale(Job done = {});
@@ -80,6 +85,11 @@ public:
     UsageViewModel(PassKey, CodexUsageService usageService, UsageViewModelEnvironment environment);
 
 private:
+    // Every store is announced first, even of an equal value.
+    template <typename Field, typename Value>
+    void assign(Field& field, Value&& value);
+    void finishRefresh(FetchOutcome outcome);
+
     CodexUsageService usageService_;
     UsageViewModelEnvironment environment_;
     std::shared_ptr<MainTask> automaticRefreshTask_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -16,8 +17,11 @@ namespace tallyfin {
 // retry after a rejected token and two after transient failures.
 class CodexUsageService {
 public:
+    static constexpr std::chrono::milliseconds defaultIdleTimeout{20'000};
+
     CodexUsageService(CodexAuthService authService, std::shared_ptr<HttpSession> session,
-                      std::shared_ptr<Waiter> waiter, std::string endpoint);
+                      std::shared_ptr<Waiter> waiter, std::string endpoint,
+                      std::chrono::milliseconds idleTimeout = defaultIdleTimeout);
 
     // The usage endpoint of an origin such as "https://chatgpt.com".
     static std::string endpointFor(std::string_view origin);
@@ -26,10 +30,14 @@ public:
     [[nodiscard]] FetchOutcome fetchUsage(std::stop_token stop) const;
 
 private:
+    [[nodiscard]] std::variant<CodexUsage, CodexUsageError, FetchCancelled> attempt(
+        const AccessToken& token, std::stop_token stop) const;
+
     CodexAuthService authService_;
     std::shared_ptr<HttpSession> session_;
     std::shared_ptr<Waiter> waiter_;
     std::string endpoint_;
+    std::chrono::milliseconds idleTimeout_;
 };
 
 }  // namespace tallyfin

@@ -1,0 +1,199 @@
+#include "platform/curl_http_session.h"
+
+#include <curl/curl.h>
+#include <string.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tallyfin {
+
+namespace {
+
+struct EasyCleanup {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiCleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
+using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
+
+// The request's header lines. They may carry a credential, so their memory is cleared before
+// it is given back.
+class HeaderLines {
+public:
+    HeaderLines() = default;
+    HeaderLines(const HeaderLines&) = delete;
+    HeaderLines& operator=(const HeaderLines&) = delete;
+    ~HeaderLines() {
+        for (curl_slist* node = list_; node != nullptr; node = node->next) {
+            explicit_bzero(node->data, strlen(node->data));
+        }
+        curl_slist_free_all(list_);
+    }
+
+    bool append(const std::string& name, const std::string& value) {
+        // "Name;" is libcurl's way of sending a header with an empty value; "Name:" would drop it.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* extended = curl_slist_append(list_, line.c_str());
+        explicit_bzero(line.data(), line.size());
+        if (extended == nullptr) {
+            return false;
+        }
+        list_ = extended;
+        return true;
+    }
+
+    [[nodiscard]] curl_slist* get() const { return list_; }
+
+private:
+    curl_slist* list_ = nullptr;
+};
+
+struct BodySink {
+    std::string bytes;
+
+    static std::size_t write(char* data, std::size_t size, std::size_t count, void* context) {
+        auto& sink = *static_cast<BodySink*>(context);
+        const std::size_t length = size * count;
+        if (length > CurlHttpSession::maxBodyBytes - sink.bytes.size()) {
+            return 0;
+        }
+        sink.bytes.append(data, length);
+        return length;
+    }
+};
+
+class Options {
+public:
+    explicit Options(CURL* easy) : easy_(easy) {}
+
+    template <typename Value>
+    Options& set(CURLoption option, Value value) {
+        if (ok_ && curl_easy_setopt(easy_, option, value) != CURLE_OK) {
+            ok_ = false;
+        }
+        return *this;
+    }
+
+    [[nodiscard]] bool ok() const { return ok_; }
+
+private:
+    CURL* easy_;
+    bool ok_ = true;
+};
+
+// LOW_SPEED_TIME counts whole seconds; a shorter idle timeout is rounded up to one.
+long idleSeconds(std::chrono::milliseconds idleTimeout) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(idleTimeout).count();
+    return static_cast<long>(std::max<std::chrono::seconds::rep>(seconds, 1));
+}
+
+bool configure(CURL* easy, const HttpRequest& request, const HeaderLines& headers, BodySink& sink,
+               const std::string& caBundle) {
+    Options options(easy);
+    options.set(CURLOPT_URL, request.url.c_str())
+        .set(CURLOPT_HTTPGET, 1L)
+        .set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1))
+        .set(CURLOPT_HTTPHEADER, headers.get())
+        .set(CURLOPT_PROTOCOLS_STR, "https")
+        .set(CURLOPT_REDIR_PROTOCOLS_STR, "https")
+        .set(CURLOPT_FOLLOWLOCATION, 0L)
+        .set(CURLOPT_PROXY, "")
+        .set(CURLOPT_NOSIGNAL, 1L)
+        .set(CURLOPT_SSL_VERIFYPEER, 1L)
+        .set(CURLOPT_SSL_VERIFYHOST, 2L)
+        .set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.idleTimeout.count()))
+        .set(CURLOPT_LOW_SPEED_LIMIT, 1L)
+        .set(CURLOPT_LOW_SPEED_TIME, idleSeconds(request.idleTimeout))
+        .set(CURLOPT_WRITEFUNCTION, &BodySink::write)
+        .set(CURLOPT_WRITEDATA, &sink);
+    if (!caBundle.empty()) {
+        options.set(CURLOPT_CAINFO, caBundle.c_str()).set(CURLOPT_CAPATH, nullptr);
+    }
+    return options.ok();
+}
+
+bool handshakeCompleted(CURL* easy) {
+    curl_off_t microseconds = 0;
+    return curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &microseconds) == CURLE_OK &&
+           microseconds > 0;
+}
+
+HttpResult resultOf(CURL* easy, CURLcode code, BodySink& sink) {
+    switch (code) {
+        case CURLE_OK: {
+            long status = 0;
+            if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+                status == 0) {
+                return HttpFailure::notHttp;
+            }
+            return HttpReply{status, std::move(sink.bytes)};
+        }
+        case CURLE_WEIRD_SERVER_REPLY:
+            return HttpFailure::notHttp;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // libcurl says so both for a URL it may not fetch and for a reply without an HTTP
+            // status line; only the latter comes after the TLS handshake.
+            return handshakeCompleted(easy) ? HttpFailure::notHttp : HttpFailure::transport;
+        default:
+            return HttpFailure::transport;
+    }
+}
+
+}  // namespace
+
+CurlHttpSession::CurlHttpSession(std::string caBundle) : caBundle_(std::move(caBundle)) {}
+
+HttpResult CurlHttpSession::get(const HttpRequest& request, std::stop_token stop) {
+    if (stop.stop_requested()) {
+        return HttpFailure::cancelled;
+    }
+    const EasyHandle easy(curl_easy_init());
+    const MultiHandle multi(curl_multi_init());
+    if (!easy || !multi) {
+        return HttpFailure::transport;
+    }
+    HeaderLines headers;
+    for (const auto& [name, value] : request.headers) {
+        if (!headers.append(name, value)) {
+            return HttpFailure::transport;
+        }
+    }
+    BodySink sink;
+    if (!configure(easy.get(), request, headers, sink, caBundle_) ||
+        curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
+        return HttpFailure::transport;
+    }
+
+    // The multi interface lets a stop request wake the poll at once instead of waiting for
+    // libcurl's next progress tick.
+    std::optional<HttpResult> result;
+    {
+        const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+        int running = 1;
+        while (!result) {
+            if (stop.stop_requested()) {
+                result = HttpFailure::cancelled;
+            } else if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+                result = HttpFailure::transport;
+            } else if (running == 0) {
+                int queued = 0;
+                const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+                result = message != nullptr && message->msg == CURLMSG_DONE
+                             ? resultOf(easy.get(), message->data.result, sink)
+                             : HttpResult{HttpFailure::transport};
+            } else if (curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK) {
+                result = HttpFailure::transport;
+            }
+        }
+    }
+    curl_multi_remove_handle(multi.get(), easy.get());
+    return std::move(*result);
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,172 @@
+#include "platform/xdg_autostart_login_items.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "platform/autostart_entry.h"
+
+namespace tallyfin {
+namespace {
+
+// Far above any real entry; a larger file is not one of ours.
+constexpr std::size_t maxEntrySize = 64 * 1024;
+
+bool isPlainAppId(const std::string& appId) {
+    if (appId.empty() || appId.front() == '.') {
+        return false;
+    }
+    for (const char c : appId) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                             (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Creates each missing folder of `folder` with owner-only access; existing ones (symbolic
+// links to folders included) are left as they are.
+bool makeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path current;
+    for (const auto& part : folder) {
+        current /= part;
+        struct stat info {};
+        if (::stat(current.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) {
+                return false;
+            }
+        } else if (::mkdir(current.c_str(), 0700) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    return true;
+}
+
+// Writes `text` to a new file beside `target` and renames it over `target`, so a reader sees
+// either the old entry or the whole new one, and a link at `target` is replaced, not followed.
+bool replaceAtomically(const std::filesystem::path& target, const std::string& text) {
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+// Only a regular file of modest size counts; anything else placed there (a folder, a pipe that
+// would block the read) reads as no entry.
+std::optional<std::string> readEntry(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size <= static_cast<off_t>(maxEntrySize)) {
+        text.emplace();
+        char buffer[4096];
+        ssize_t count = 0;
+        while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0 || text->size() + static_cast<std::size_t>(count) > maxEntrySize) {
+                text.reset();
+                break;
+            }
+            text->append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+}  // namespace
+
+XdgAutostartLoginItems::XdgAutostartLoginItems(std::filesystem::path configFolder,
+                                               std::filesystem::path executable, std::string appId)
+    : configFolder_(std::move(configFolder)),
+      executable_(std::move(executable)),
+      appId_(std::move(appId)) {}
+
+std::filesystem::path XdgAutostartLoginItems::configFolderFor(const char* xdgConfigHome,
+                                                              const std::filesystem::path& home) {
+    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+        return xdgConfigHome;
+    }
+    return home / ".config";
+}
+
+std::filesystem::path XdgAutostartLoginItems::entryPath() const {
+    return configFolder_ / "autostart" / (appId_ + ".desktop");
+}
+
+LoginItemStatus XdgAutostartLoginItems::status() const {
+    if (!isPlainAppId(appId_)) {
+        return LoginItemStatus::notRegistered;
+    }
+    const std::optional<std::string> text = readEntry(entryPath());
+    return text ? AutostartEntry::statusOf(*text) : LoginItemStatus::notRegistered;
+}
+
+bool XdgAutostartLoginItems::registerApp() {
+    if (!isPlainAppId(appId_) || !configFolder_.is_absolute()) {
+        return false;
+    }
+    const std::optional<std::string> text = AutostartEntry::text(executable_.native(), appId_);
+    if (!text) {
+        return false;
+    }
+    const std::filesystem::path path = entryPath();
+    return makeFolders(path.parent_path()) && replaceAtomically(path, *text);
+}
+
+bool XdgAutostartLoginItems::unregisterApp() {
+    if (!isPlainAppId(appId_)) {
+        return false;
+    }
+    const std::filesystem::path path = entryPath();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR;
+    }
+    if (status() == LoginItemStatus::notRegistered) {
+        return true;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+}  // namespace tallyfin

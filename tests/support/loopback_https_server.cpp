@@ -1,0 +1,249 @@
+#include "loopback_https_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace tallyfin {
+
+namespace {
+
+constexpr std::size_t maxRequestHeadBytes = 64 * 1024;
+
+struct SslFree {
+    void operator()(SSL* ssl) const { SSL_free(ssl); }
+};
+using SslHandle = std::unique_ptr<SSL, SslFree>;
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+std::string_view reasonPhrase(long status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 401:
+            return "Unauthorized";
+        case 404:
+            return "Not Found";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
+    }
+}
+
+std::optional<ReceivedRequest> readRequest(SSL* ssl) {
+    std::string head;
+    std::array<char, 4096> chunk{};
+    std::size_t end = std::string::npos;
+    while ((end = head.find("\r\n\r\n")) == std::string::npos) {
+        if (head.size() > maxRequestHeadBytes) {
+            return std::nullopt;
+        }
+        const int count = SSL_read(ssl, chunk.data(), static_cast<int>(chunk.size()));
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        head.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    ReceivedRequest request;
+    std::size_t lineStart = 0;
+    while (lineStart < end) {
+        const std::size_t lineEnd = head.find("\r\n", lineStart);
+        std::string line = head.substr(lineStart, lineEnd - lineStart);
+        if (lineStart == 0) {
+            request.requestLine = std::move(line);
+        } else {
+            request.headerLines.push_back(std::move(line));
+        }
+        lineStart = lineEnd + 2;
+    }
+    return request;
+}
+
+void send(SSL* ssl, std::string_view bytes) {
+    if (!bytes.empty()) {
+        SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size()));
+    }
+}
+
+std::string replyText(const ServerReply& reply) {
+    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " +
+                       std::string(reasonPhrase(reply.status)) + "\r\n";
+    if (reply.status != 204) {
+        text += "Content-Type: application/json\r\nContent-Length: " +
+                std::to_string(reply.body.size()) + "\r\n";
+    }
+    text += "Connection: close\r\n";
+    for (const auto& line : reply.extraHeaderLines) {
+        text += line + "\r\n";
+    }
+    text += "\r\n";
+    if (reply.status != 204) {
+        text += reply.body;
+    }
+    return text;
+}
+
+void waitUntilEitherLeaves(int client, int wake) {
+    std::array<pollfd, 2> watched{pollfd{client, POLLIN, 0}, pollfd{wake, POLLIN, 0}};
+    while (poll(watched.data(), watched.size(), -1) < 0 && errno == EINTR) {
+    }
+}
+
+void answer(SSL* ssl, int client, int wake, const ServerAction& action) {
+    std::visit(Overloaded{
+                   [&](const ServerReply& reply) { send(ssl, replyText(reply)); },
+                   [&](const StaySilent&) { waitUntilEitherLeaves(client, wake); },
+                   [&](const CloseMidReply&) {
+                       send(ssl,
+                            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                            "Content-Length: 100\r\nConnection: close\r\n\r\n{\"rate_li");
+                   },
+                   [&](const NotHttpReply&) { send(ssl, "this is not an HTTP reply\r\n\r\n"); },
+               },
+               action);
+}
+
+}  // namespace
+
+void LoopbackHttpsServer::ContextFree::operator()(SSL_CTX* context) const {
+    SSL_CTX_free(context);
+}
+
+LoopbackHttpsServer::LoopbackHttpsServer(const ServerCertificate& certificate, Responder responder,
+                                         std::uint16_t port)
+    : context_(SSL_CTX_new(TLS_server_method())), responder_(std::move(responder)) {
+    if (!context_ ||
+        SSL_CTX_use_certificate_chain_file(context_.get(), certificate.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context_.get(), certificate.privateKey.c_str(),
+                                    SSL_FILETYPE_PEM) != 1) {
+        throw std::runtime_error("test server: could not load " + certificate.certificate.string());
+    }
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    wake_ = eventfd(0, EFD_CLOEXEC);
+    const int reuse = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (listener_ < 0 || wake_ < 0 ||
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        bind(listener_, generic, sizeof address) != 0 || listen(listener_, 16) != 0 ||
+        getsockname(listener_, generic, &length) != 0) {
+        const int error = errno;
+        close(listener_);
+        close(wake_);
+        throw std::system_error(error, std::generic_category(), "test server: cannot listen");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+}
+
+LoopbackHttpsServer::~LoopbackHttpsServer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        if (activeClient_ >= 0) {
+            shutdown(activeClient_, SHUT_RDWR);
+        }
+    }
+    thread_.request_stop();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
+    thread_.join();
+    close(listener_);
+    close(wake_);
+}
+
+std::string LoopbackHttpsServer::origin() const {
+    return "https://127.0.0.1:" + std::to_string(port_);
+}
+
+void LoopbackHttpsServer::setActiveClient(int client) {
+    const std::lock_guard lock(mutex_);
+    activeClient_ = client;
+    if (stopping_ && client >= 0) {
+        shutdown(client, SHUT_RDWR);
+    }
+}
+
+void LoopbackHttpsServer::serve(const std::stop_token& stop) {
+    // A client that leaves early turns the next write into EPIPE instead of killing the process.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+    std::array<pollfd, 2> watched{pollfd{listener_, POLLIN, 0}, pollfd{wake_, POLLIN, 0}};
+    while (!stop.stop_requested()) {
+        if (poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (watched[1].revents != 0) {
+            return;
+        }
+        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            continue;
+        }
+        setActiveClient(client);
+        serveClient(client);
+        setActiveClient(-1);
+        close(client);
+    }
+}
+
+void LoopbackHttpsServer::serveClient(int client) {
+    // A client that stalls mid-request must not hold the server for ever.
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const SslHandle ssl(SSL_new(context_.get()));
+    if (!ssl || SSL_set_fd(ssl.get(), client) != 1 || SSL_accept(ssl.get()) != 1) {
+        ERR_clear_error();
+        return;
+    }
+    if (const auto request = readRequest(ssl.get())) {
+        ServerAction action = ServerReply{.status = 500, .body = {}, .extraHeaderLines = {}};
+        try {
+            action = responder_(*request);
+        } catch (const std::exception&) {
+            // Answered with the 500 above: a failing responder is the server's own fault.
+        }
+        answer(ssl.get(), client, wake_, action);
+    }
+    SSL_shutdown(ssl.get());
+    ERR_clear_error();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,159 @@
+#include "platform/curl_http_session.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loopback_https_fixture.h"
+#include "loopback_port.h"
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string describe(const HttpResult& result) {
+    if (const auto* reply = std::get_if<HttpReply>(&result)) {
+        return std::to_string(reply->status) + " " + reply->body;
+    }
+    switch (std::get<HttpFailure>(result)) {
+        case HttpFailure::transport:
+            return "transport";
+        case HttpFailure::notHttp:
+            return "notHttp";
+        case HttpFailure::cancelled:
+            return "cancelled";
+    }
+    return {};
+}
+
+HttpRequest usageRequest(std::string url, std::chrono::milliseconds idleTimeout = 20s) {
+    return HttpRequest{
+        .url = std::move(url),
+        .headers = {{"Accept", "application/json"}, {"Authorization", "Bearer  spaced token "}},
+        .idleTimeout = idleTimeout};
+}
+
+class CurlHttpSessionTest : public LoopbackHttpsFixture {
+protected:
+    CurlHttpSession session_{caBundle()};
+};
+
+TEST_F(CurlHttpSessionTest, SendsTheRequestLineHostAndTheGivenHeadersOnly) {
+    server_.enqueue(ServerReply{.status = 200, .body = "{}", .extraHeaderLines = {}});
+
+    EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), "200 {}");
+
+    const auto received = server_.received();
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
+    EXPECT_EQ(received[0].headerLines,
+              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
+                                        "Accept: application/json",
+                                        "Authorization: Bearer  spaced token "}));
+}
+
+TEST_F(CurlHttpSessionTest, HandsBackEveryStatusWithItsBody) {
+    struct Row {
+        ServerReply reply;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {{200, R"({"credits":null})", {}}, R"(200 {"credits":null})"},
+        {{204, "", {}}, "204 "},
+        {{401, "denied", {}}, "401 denied"},
+        {{404, "missing", {}}, "404 missing"},
+        {{429, "", {"Retry-After: 30"}}, "429 "},
+        {{503, "busy", {}}, "503 busy"},
+        {{302, "", {"Location: https://127.0.0.1:1/elsewhere"}}, "302 "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.expected);
+        server_.enqueue(row.reply);
+        EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), row.expected);
+    }
+    EXPECT_EQ(server_.received().size(), rows.size());
+}
+
+TEST_F(CurlHttpSessionTest, TransfersWithoutAWholeHttpReplyFail) {
+    struct Row {
+        const char* name;
+        ServerAction action;
+        std::chrono::milliseconds idleTimeout;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"ClosedMidReply", CloseMidReply{}, 20s, "transport"},
+        {"SilentPastTheIdleTimeout", StaySilent{}, 1s, "transport"},
+        {"NotHttp", NotHttpReply{}, 20s, "notHttp"},
+        {"BodyOverTheCap",
+         ServerReply{200, std::string(CurlHttpSession::maxBodyBytes + 1, ' '), {}}, 20s,
+         "transport"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server_.enqueue(row.action);
+        EXPECT_EQ(describe(session_.get(usageRequest(usageUrl(), row.idleTimeout), {})),
+                  row.expected);
+    }
+}
+
+TEST_F(CurlHttpSessionTest, RefusedConnectionIsATransportFailure) {
+    const std::string url =
+        "https://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/backend-api/wham/usage";
+    EXPECT_EQ(describe(session_.get(usageRequest(url), {})), "transport");
+}
+
+TEST_F(CurlHttpSessionTest, UntrustedCertificatesNeverReachTheServer) {
+    ScriptedHttpsServer stranger(untrusted_.server);
+    stranger.enqueue(ServerReply{200, "{}", {}});
+    CurlHttpSession systemStore;
+    struct Row {
+        const char* name;
+        CurlHttpSession& session;
+        std::string origin;
+    };
+    const std::vector<Row> rows = {
+        {"SignedByAnotherAuthority", session_, stranger.origin()},
+        {"TestAuthorityNotInSystemStore", systemStore, server_.origin()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(describe(row.session.get(usageRequest(row.origin + "/"), {})), "transport");
+    }
+    EXPECT_TRUE(stranger.received().empty());
+    EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(CurlHttpSessionTest, PlainHttpIsRefused) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(server_.port()) + "/";
+    EXPECT_EQ(describe(session_.get(usageRequest(url), {})), "transport");
+    EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(CurlHttpSessionTest, StopFromAnotherThreadEndsASilentTransfer) {
+    server_.enqueue(StaySilent{});
+    HttpResult result = HttpFailure::transport;
+    std::jthread transfer([&](const std::stop_token& stop) {
+        result = session_.get(usageRequest(usageUrl()), stop);
+    });
+
+    ASSERT_TRUE(server_.waitForRequests(1));
+    transfer.request_stop();
+    transfer.join();
+
+    EXPECT_EQ(describe(result), "cancelled");
+}
+
+TEST_F(CurlHttpSessionTest, StoppedTokenSendsNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), stop.get_token())), "cancelled");
+    EXPECT_TRUE(server_.received().empty());
+}
+
+}  // namespace
+}  // namespace tallyfin
