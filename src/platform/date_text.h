@@ -9,6 +9,9 @@ namespace tallyfin {
 // `time` in the user's locale and time zone: abbreviated date and short time (ICU medium date,
 // short time), for instance "Dec 16, 2026, 10:26 PM".
 [[nodiscard]] std::string abbreviatedDateTime(WallTime time);
+// The same for a moment in seconds since 1970-01-01 00:00:00 UTC; moments beyond the calendar's
+// range are shown at its ends.
+[[nodiscard]] std::string abbreviatedDateTime(double unixSeconds);
 
 // `time` relative to `reference` in the user's locale, long units with named forms
 // ("now", "yesterday", "5 minutes ago").

@@ -66,7 +66,10 @@ bool writeAll(int fd, const std::string& text) {
 // Writes `text` to a new file beside `target` and renames it over `target`, so a reader sees
 // either the old entry or the whole new one, and a link at `target` is replaced, not followed.
 bool replaceAtomically(const std::filesystem::path& target, const std::string& text) {
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = target.parent_path() / name;
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return false;

@@ -1,0 +1,86 @@
+#include "panels/about_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "panels/about_text.h"
+#include "panels/dark_palette.h"
+#include "panels/divider_line.h"
+#include "panels/glowing_symbol.h"
+#include "panels/panel_label.h"
+#include "panels/qr_code_tile.h"
+#include "platform/card_background.h"
+#include "platform/qr_code_image.h"
+#include "platform/text_styles.h"
+
+namespace tallyfin {
+namespace {
+
+constexpr CardGlow aboutGlow{CardGlow::Anchor::topCenter, 0.28, 180};
+constexpr qreal cornerRadius = 18;
+
+QColor whiteAt(float opacity) {
+    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);
+}
+
+}  // namespace
+
+AboutView::AboutView(std::string_view version, std::string_view supportUrl,
+                     std::function<void()> dismiss, QWidget* parent)
+    : QWidget(parent), dismiss_(std::move(dismiss)) {
+    setPalette(darkPalette());
+    setFixedWidth(cardWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+
+    QFont titleFont = textStyleFont(TextStyle::title2);
+    titleFont.setWeight(QFont::Bold);
+    QLabel* title = makeLabel(titleFont, whiteAt(1.0f), this);
+    title->setText(aboutTitle);
+
+    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), whiteAt(0.7f), this);
+    taglineLabel->setText(tagline);
+
+    QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
+    legal->setWordWrap(true);
+    legal->setAlignment(Qt::AlignHCenter);
+    legal->setText(legalNotice);
+
+    QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), whiteAt(1.0f), this);
+    scan->setText(scanForSupport);
+
+    QLabel* versionLabel = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
+    versionLabel->setText("Version " + toQString(std::string(version)));
+
+    auto* close = new QPushButton("Close", this);
+    connect(close, &QPushButton::clicked, this, [this] { dismiss_(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(14);
+    layout->addWidget(makeGlowingSymbol(38, 12, this), 0, Qt::AlignHCenter);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(legal);
+    layout->addWidget(new DividerLine(whiteAt(0.25f), this));
+    if (QImage code = qrCodeImage(supportUrl); !code.isNull()) {
+        layout->addWidget(new QrCodeTile(std::move(code), this), 0, Qt::AlignHCenter);
+    }
+    layout->addWidget(scan, 0, Qt::AlignHCenter);
+    layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+}
+
+QSize AboutView::sizeHint() const {
+    const int height = heightForWidth(cardWidth);
+    return height >= 0 ? QSize(cardWidth, height) : QWidget::sizeHint();
+}
+
+void AboutView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCardBackground(painter, rect(), aboutGlow, cornerRadius);
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tallyfin {
+
+// The dark About card: symbol, name, tagline, legal notice, the support QR code (left out when
+// there is no support address), the version and a Close button that calls `dismiss`.
+class AboutView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int cardWidth = 300;
+
+    AboutView(std::string_view version, std::string_view supportUrl, std::function<void()> dismiss,
+              QWidget* parent = nullptr);
+
+    // The height the content needs at the fixed width, wrapped lines included.
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> dismiss_;
+};
+
+}  // namespace tallyfin

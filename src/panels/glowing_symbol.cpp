@@ -1,0 +1,23 @@
+#include "panels/glowing_symbol.h"
+
+#include <QGraphicsDropShadowEffect>
+
+#include "panels/symbol_view.h"
+#include "platform/bar_chart_symbol.h"
+#include "platform/system_colors.h"
+
+namespace tallyfin {
+
+QWidget* makeGlowingSymbol(int pixelSize, qreal glowRadius, QWidget* parent) {
+    auto* symbol = new SymbolView(barChartSymbol, pixelSize, SystemColor::blue(), parent);
+    auto* glow = new QGraphicsDropShadowEffect(symbol);
+    QColor glowColor = SystemColor::blue();
+    glowColor.setAlphaF(0.7f);
+    glow->setColor(glowColor);
+    glow->setBlurRadius(glowRadius * 2);
+    glow->setOffset(0, 0);
+    symbol->setGraphicsEffect(glow);
+    return symbol;
+}
+
+}  // namespace tallyfin

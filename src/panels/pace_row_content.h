@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "panels/text_content.h"
+
+namespace tallyfin {
+
+// What the weekly pace row shows under its "Weekly pace" header.
+struct PaceRowContent {
+    std::optional<TextContent> verdict;  // semibold, at the trailing edge of the header
+    TextContent dailyLine;
+
+    bool operator==(const PaceRowContent&) const = default;
+};
+
+inline constexpr const char* weeklyPaceHeader = "Weekly pace";
+
+// The figures at the panel's moment; the budget only matters when a pace is present.
+[[nodiscard]] PaceRowContent buildPaceRow(std::optional<double> weeklyPaceRatio,
+                                          std::optional<double> dailyPace,
+                                          std::optional<double> dailyBudget);
+
+}  // namespace tallyfin

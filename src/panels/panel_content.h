@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "panels/pace_row_content.h"
+#include "panels/panel_snapshot.h"
+#include "panels/window_row_content.h"
+
+namespace tallyfin {
+
+// The lines under the allowance rows. All 11 px; credits and rate limit in the primary colour,
+// the last-checked phrase in the secondary text colour.
+struct DetailsContent {
+    std::optional<std::string> credits;
+    std::string rateLimit;
+    std::optional<std::string> lastChecked;
+
+    bool operator==(const DetailsContent&) const = default;
+};
+
+// What the panel shows, top to bottom; absent elements take no space. Either the usage (rows
+// and details) or the waiting text is shown, never both.
+struct PanelContent {
+    std::optional<WindowRowContent> primaryRow;
+    std::optional<WindowRowContent> weeklyRow;
+    std::optional<PaceRowContent> paceRow;
+    std::optional<DetailsContent> details;
+    std::optional<std::string> waitingText;  // callout, secondary text colour
+    std::optional<std::string> errorLine;    // caption, orange, after a warning symbol
+    bool refreshing = false;                 // spinner shown, "Refresh Now" disabled
+    bool launchAtLogin = false;
+    std::optional<std::string> loginError;  // caption, red
+
+    bool operator==(const PanelContent&) const = default;
+};
+
+inline constexpr const char* panelTitle = "Codex Usage";
+inline constexpr const char* loadingText = "Loading usage\u2026";
+inline constexpr const char* primaryWindowTitle = "5-hour allowance";
+inline constexpr const char* weeklyWindowTitle = "Weekly allowance";
+
+[[nodiscard]] PanelContent buildPanelContent(const PanelSnapshot& snapshot);
+
+}  // namespace tallyfin

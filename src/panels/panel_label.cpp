@@ -1,0 +1,61 @@
+#include "panels/panel_label.h"
+
+#include "panels/color_role_palette.h"
+#include "platform/text_styles.h"
+
+namespace tallyfin {
+
+QLabel* makeLabel(int pixelSize, ColorRole color, QWidget* parent) {
+    return makeLabel(systemFont(pixelSize), color, parent);
+}
+
+QLabel* makeLabel(const QFont& font, ColorRole color, QWidget* parent) {
+    return makeLabel(font, colorFor(color), parent);
+}
+
+QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    setLabelColor(*label, color);
+    return label;
+}
+
+QLabel* makeWrappingLabel(const QFont& font, ColorRole color, QWidget* parent) {
+    QLabel* label = makeLabel(font, color, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setLabelColor(QLabel& label, ColorRole color) {
+    setLabelColor(label, colorFor(color));
+}
+
+void setLabelColor(QLabel& label, const QColor& color) {
+    QPalette palette = label.palette();
+    if (palette.color(QPalette::WindowText) != color) {
+        palette.setColor(QPalette::WindowText, color);
+        label.setPalette(palette);
+    }
+}
+
+void showText(QLabel& label, const TextContent& content) {
+    label.setText(toQString(content.text));
+    setLabelColor(label, content.color);
+    const QFont::Weight weight =
+        content.weight == TextWeight::semibold ? QFont::DemiBold : QFont::Normal;
+    if (label.font().weight() != weight) {
+        QFont font = label.font();
+        font.setWeight(weight);
+        label.setFont(font);
+    }
+}
+
+void showOptionalText(QLabel& label, const std::optional<std::string>& text) {
+    if (text) {
+        label.setText(toQString(*text));
+    }
+    label.setVisible(text.has_value());
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,54 @@
+#include "panels/splash_screen_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <string>
+
+#include "panels/about_text.h"
+#include "panels/glowing_symbol.h"
+#include "panels/panel_label.h"
+#include "platform/card_background.h"
+#include "platform/text_styles.h"
+
+namespace tallyfin {
+namespace {
+
+constexpr CardGlow splashGlow{CardGlow::Anchor::center, 0.32, 150};
+constexpr qreal cornerRadius = 18;
+
+QColor whiteAt(float opacity) {
+    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);
+}
+
+}  // namespace
+
+SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent) : QWidget(parent) {
+    setFixedSize(cardWidth, cardHeight);
+
+    QLabel* name = makeLabel(systemFont(28, QFont::Bold), whiteAt(1.0f), this);
+    name->setText("Tallyfin");
+
+    QLabel* versionLabel = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.6f), this);
+    versionLabel->setText("Version " + toQString(std::string(version)));
+
+    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::callout), whiteAt(0.7f), this);
+    taglineLabel->setText(tagline);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+    layout->addWidget(makeGlowingSymbol(44, 14, this), 0, Qt::AlignHCenter);
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+}
+
+void SplashScreenView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCardBackground(painter, rect(), splashGlow, cornerRadius);
+}
+
+}  // namespace tallyfin

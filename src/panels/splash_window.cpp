@@ -1,0 +1,63 @@
+#include "panels/splash_window.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "panels/splash_screen_view.h"
+
+namespace tallyfin {
+
+SplashWindow::SplashWindow(std::string_view version)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setWindowTitle("Tallyfin");
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    auto* card = new SplashScreenView(version, this);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 140));
+    shadow->setBlurRadius(shadowMargin * 1.5);
+    shadow->setOffset(0, 6);
+    card->setGraphicsEffect(shadow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(shadowMargin, shadowMargin, shadowMargin, shadowMargin);
+    layout->addWidget(card);
+    setFixedSize(SplashScreenView::cardWidth + 2 * shadowMargin,
+                 SplashScreenView::cardHeight + 2 * shadowMargin);
+}
+
+void SplashWindow::centreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The window manager moves the window where it can (also on Wayland); otherwise it follows
+    // the pointer by hand.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        return;
+    }
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void SplashWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
+    }
+}
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent*) {
+    dragOffset_.reset();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,47 @@
+#include "panels/splash_window_controller.h"
+
+#include "app/app_version.h"
+#include "panels/splash_window.h"
+
+namespace tallyfin {
+
+SplashWindowController::SplashWindowController(MainQueue& queue) : queue_(queue) {
+    queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.lock()) {
+            show();
+        }
+    });
+}
+
+SplashWindowController::~SplashWindowController() {
+    if (hideTimer_) {
+        queue_.cancelTimer(*hideTimer_);
+    }
+}
+
+const QWidget* SplashWindowController::window() const {
+    return window_.get();
+}
+
+void SplashWindowController::show() {
+    auto window = std::make_unique<SplashWindow>(AppVersion::current());
+    window->centreOnScreen();
+    window->show();
+    window->activateWindow();
+    window_ = std::move(window);
+    hideTimer_ = queue_.postAfter(displayTime, [this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.lock()) {
+            hide();
+        }
+    });
+}
+
+void SplashWindowController::hide() {
+    hideTimer_.reset();
+    if (window_) {
+        window_->hide();
+    }
+    window_.reset();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,121 @@
+#include "panels/usage_menu_view.h"
+
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/app_version.h"
+#include "panels/about_view.h"
+#include "panels/panel_content.h"
+#include "panels/usage_panel_view.h"
+#include "platform/build_settings.h"
+#include "state/usage_view_model.h"
+
+namespace tallyfin {
+
+UsageMenuView::UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
+                             std::function<void()> quit, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(std::move(viewModel)),
+      queue_(queue),
+      quit_(std::move(quit)),
+      now_(viewModel_->now()) {
+    setWindowTitle(panelTitle);
+    setAccessibleName(panelTitle);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    panel_ = new UsagePanelView(
+        PanelActions{
+            .refresh = [this] { viewModel_->refresh(); },
+            .setLaunchAtLogin = [this](bool enabled) { viewModel_->setLaunchAtLogin(enabled); },
+            .quit = [this] { quit_(); },
+            .showAbout = [this] { openAbout(); },
+        },
+        this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(panel_);
+
+    // The notice comes before the new value is stored, so the render waits for the next turn.
+    willChange_ = viewModel_->subscribeWillChange([this] { scheduleRebuild(); });
+    rebuild();
+}
+
+UsageMenuView::~UsageMenuView() {
+    stopTicking();
+}
+
+void UsageMenuView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    now_ = viewModel_->now();
+    viewModel_->reloadLaunchAtLoginStatus();
+    viewModel_->refreshIfStale();
+    rebuild();
+    scheduleTick();
+}
+
+void UsageMenuView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    stopTicking();
+}
+
+void UsageMenuView::rebuild() {
+    rebuildPending_ = false;
+    panel_->setContent(buildPanelContent(PanelSnapshot::from(*viewModel_, now_)));
+}
+
+void UsageMenuView::scheduleRebuild() {
+    if (rebuildPending_) {
+        return;
+    }
+    rebuildPending_ = true;
+    queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.lock()) {
+            rebuild();
+        }
+    });
+}
+
+void UsageMenuView::scheduleTick() {
+    stopTicking();
+    tick_ = queue_.postAfter(tickInterval, [this, alive = std::weak_ptr<char>(alive_)] {
+        if (!alive.lock()) {
+            return;
+        }
+        tick_.reset();
+        now_ = viewModel_->now();
+        rebuild();
+        scheduleTick();
+    });
+}
+
+void UsageMenuView::stopTicking() {
+    if (tick_) {
+        queue_.cancelTimer(*tick_);
+        tick_.reset();
+    }
+}
+
+void UsageMenuView::openAbout() {
+    if (about_) {
+        return;
+    }
+    about_ = new AboutView(
+        AppVersion::current(), BuildSettings::supportUrl(), [this] { closeAbout(); }, this);
+    panel_->hide();
+    layout()->addWidget(about_);
+    about_->show();
+}
+
+void UsageMenuView::closeAbout() {
+    if (!about_) {
+        return;
+    }
+    // The Close button that called us is inside the card, so the card goes once it returns.
+    about_->hide();
+    about_->deleteLater();
+    about_ = nullptr;
+    panel_->show();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/main_queue.h"
+#include "platform/signal.h"
+#include "platform/wall_clock.h"
+
+namespace tallyfin {
+
+class AboutView;
+class UsagePanelView;
+class UsageViewModel;
+
+// The panel under the status item, live: it renders the view model at the panel's moment `now`,
+// again after every change of the view model, and once a minute while it is on screen. The
+// About card replaces the panel while it is shown; the widget takes the size of what it shows.
+class UsageMenuView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::seconds tickInterval{60};
+
+    // `quit` ends the application; the host supplies it.
+    UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
+                  std::function<void()> quit, QWidget* parent = nullptr);
+    ~UsageMenuView() override;
+
+    [[nodiscard]] WallTime now() const { return now_; }
+    [[nodiscard]] bool showingAbout() const { return about_ != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void rebuild();
+    void scheduleRebuild();
+    void scheduleTick();
+    void stopTicking();
+    void openAbout();
+    void closeAbout();
+
+    std::shared_ptr<UsageViewModel> viewModel_;
+    MainQueue& queue_;
+    std::function<void()> quit_;
+    WallTime now_;
+    bool rebuildPending_ = false;
+    std::optional<TimerId> tick_;
+    UsagePanelView* panel_;
+    AboutView* about_ = nullptr;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    Subscription willChange_;
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace tallyfin {
+
+// `value` taken to the nearest whole number, halves away from zero, in plain decimal digits.
+// Values beyond the signed 64-bit range are shown at its ends; not-a-number shows as "--".
+[[nodiscard]] std::string wholeNumberText(double value);
+
+}  // namespace tallyfin

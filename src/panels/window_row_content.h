@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "panels/color_role.h"
+#include "panels/text_content.h"
+#include "platform/wall_clock.h"
+#include "usage/codex_usage.h"
+
+namespace tallyfin {
+
+// What one allowance row shows, top to bottom. Fixed colours: caption, hourly rate and
+// countdown in the secondary text colour, reset moment in the primary one.
+struct WindowRowContent {
+    struct Allowance {
+        double usedPercent = 0;  // the progress bar's value, 0 to 100
+        TextContent used;
+        TextContent remaining;
+
+        bool operator==(const Allowance&) const = default;
+    };
+    struct Reset {
+        std::string moment;     // "Resets " and the date
+        std::string countdown;  // "Resets in " and the time left
+
+        bool operator==(const Reset&) const = default;
+    };
+
+    std::string caption;
+    std::optional<Allowance> allowance;  // absent: "Usage unavailable" and no bar
+    std::optional<std::string> hourlyRate;
+    std::optional<Reset> reset;
+
+    bool operator==(const WindowRowContent&) const = default;
+};
+
+inline constexpr const char* usageUnavailableText = "Usage unavailable";
+
+// `percentageColor` absent means the primary text colour.
+[[nodiscard]] WindowRowContent buildWindowRow(std::string caption, const UsageWindow& window,
+                                              WallTime now,
+                                              std::optional<ColorRole> percentageColor,
+                                              bool showsHourlyRate);
+
+}  // namespace tallyfin

@@ -1,0 +1,85 @@
+#include "panels/about_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "panels/qr_code_tile.h"
+#include "panels/splash_screen_view.h"
+#include "widget_inspection.h"
+
+namespace tallyfin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* legal =
+    "Made by the Tallyfin developers.\n\nTallyfin is an independent third-party application and "
+    "is not affiliated with OpenAI.\n\n\u00A9 2026 The Tallyfin developers. All rights reserved.";
+
+TEST(AboutViewTest, QrTileSitsBetweenTheLegalTextAndScanForSupportOnlyWithASupportAddress) {
+    const struct {
+        const char* supportUrl;
+        bool tile;
+    } cases[] = {
+        {"https://tallyfin.app/support", true},
+        {"", false},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.supportUrl);
+        const QtWarningCatcher catcher;
+        AboutView view("0.0.0", sample.supportUrl, [] {});
+        view.adjustSize();
+        const QImage picture = view.grab().toImage();
+
+        EXPECT_EQ(picture.width(), AboutView::cardWidth);
+        EXPECT_THAT(catcher.warnings(), IsEmpty());
+        EXPECT_THAT(shownTexts(view),
+                    ElementsAre("About Tallyfin", "Your Codex usage. At a glance.", legal,
+                                "Scan for support", "Version 0.0.0", "Close"));
+        const auto* tile = childNamed<QrCodeTile>(view, "QR code for Tallyfin support");
+        EXPECT_EQ(tile != nullptr, sample.tile);
+        if (tile != nullptr) {
+            EXPECT_EQ(tile->size(), QSize(166, 166));
+        }
+    }
+}
+
+TEST(AboutViewTest, QrTileIsWhiteAroundSharpModules) {
+    AboutView view("1.0.0", "https://tallyfin.app/support", [] {});
+    view.adjustSize();
+    auto* tile = view.findChild<QrCodeTile*>();
+    ASSERT_TRUE(tile);
+    const QImage picture = tile->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(83, 3), QColor(Qt::white));
+    int grey = 0;
+    for (int x = 8; x < 158; ++x) {
+        const QColor pixel = picture.pixelColor(x, 83);
+        grey += pixel != QColor(Qt::white) && pixel != QColor(Qt::black) ? 1 : 0;
+    }
+    EXPECT_EQ(grey, 0);
+}
+
+TEST(AboutViewTest, CloseCallsDismiss) {
+    int dismissed = 0;
+    AboutView view("1.0.0", "", [&dismissed] { ++dismissed; });
+    for (auto* button : view.findChildren<QPushButton*>()) {
+        button->click();
+    }
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST(SplashScreenViewTest, CardShowsNameVersionAndTagline) {
+    const QtWarningCatcher catcher;
+    SplashScreenView view("2.3.4");
+    const QImage picture = view.grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(360, 220));
+    EXPECT_THAT(catcher.warnings(), IsEmpty());
+    EXPECT_THAT(shownTexts(view),
+                ElementsAre("Tallyfin", "Version 2.3.4", "Your Codex usage. At a glance."));
+}
+
+}  // namespace
+}  // namespace tallyfin

@@ -1,0 +1,127 @@
+#include "panels/usage_menu_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "live_view_model.h"
+#include "panels/about_view.h"
+#include "panels/usage_panel_view.h"
+#include "widget_inspection.h"
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
+
+CodexUsage oneWindowUsage() {
+    CodexUsage usage;
+    usage.rateLimit =
+        RateLimit{true, false, UsageWindow{40, 18000.0, 9000.0, std::nullopt}, std::nullopt};
+    return usage;
+}
+
+class UsageMenuViewTest : public testing::Test {
+protected:
+    LiveViewModel live;
+    int quits = 0;
+    UsageMenuView view{live.viewModel, live.queue, [this] { ++quits; }};
+};
+
+TEST_F(UsageMenuViewTest, ComingOnScreenReadsTheLoginItemAndRefreshesWhenStale) {
+    live.loginItems.current = LoginItemStatus::enabled;
+    EXPECT_EQ(view.windowTitle(), "Codex Usage");
+
+    view.show();
+    EXPECT_TRUE(live.viewModel->launchAtLoginEnabled());
+    EXPECT_EQ(live.fetches.inFlight(), 1U);
+    live.queue.runUntilIdle();
+    EXPECT_TRUE(view.findChild<QCheckBox*>()->isChecked());
+    EXPECT_FALSE(childNamed<QPushButton>(view, "Refresh Now")->isEnabled());
+}
+
+TEST_F(UsageMenuViewTest, RendersEachChangeOfTheViewModelAtTheNextTurn) {
+    view.show();
+    live.queue.runUntilIdle();
+    EXPECT_THAT(shownTexts(view), Contains("Loading usage\u2026"));
+
+    live.fetches.finish(oneWindowUsage());
+    EXPECT_THAT(shownTexts(view), Contains("Loading usage\u2026"));
+    live.queue.runUntilIdle();
+    const auto texts = shownTexts(view);
+    EXPECT_THAT(texts, Contains("60% remaining"));
+    EXPECT_THAT(texts, Contains("Last checked: now"));
+    EXPECT_THAT(texts, Not(Contains("Loading usage\u2026")));
+    EXPECT_TRUE(childNamed<QPushButton>(view, "Refresh Now")->isEnabled());
+}
+
+TEST_F(UsageMenuViewTest, NowMovesOnEveryMinuteOnlyWhileShown) {
+    view.show();
+    live.queue.runUntilIdle();
+    const WallTime shownAt = view.now();
+
+    live.queue.advance(59s);
+    EXPECT_EQ(view.now(), shownAt);
+    live.queue.advance(1s);
+    EXPECT_EQ(view.now(), shownAt + 60s);
+    live.queue.advance(120s);
+    EXPECT_EQ(view.now(), shownAt + 180s);
+
+    view.hide();
+    live.queue.advance(10min);
+    EXPECT_EQ(view.now(), shownAt + 180s);
+}
+
+TEST_F(UsageMenuViewTest, ToggleChangesTheLoginItemAndShowsTheViewModelsValue) {
+    view.show();
+    live.queue.runUntilIdle();
+    auto* toggle = view.findChild<QCheckBox*>();
+    toggle->click();
+    EXPECT_EQ(live.loginItems.current, LoginItemStatus::enabled);
+    live.queue.runUntilIdle();
+    EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(UsageMenuViewTest, AboutOpensOverThePanelAndCloseClearsTheFlag) {
+    view.show();
+    live.queue.runUntilIdle();
+    auto* panel = view.findChild<UsagePanelView*>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        childNamed<QToolButton>(view, "About")->click();
+        EXPECT_TRUE(view.showingAbout());
+        auto* about = view.findChild<AboutView*>();
+        ASSERT_TRUE(about);
+        EXPECT_TRUE(about->isVisible());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(view.sizeHint(), about->sizeHint());
+
+        for (auto* button : about->findChildren<QPushButton*>()) {
+            button->click();
+        }
+        EXPECT_FALSE(view.showingAbout());
+        EXPECT_TRUE(panel->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(view.sizeHint(), panel->sizeHint());
+        EXPECT_EQ(view.findChild<AboutView*>(), nullptr);
+    }
+}
+
+TEST_F(UsageMenuViewTest, QuitCallsTheHostsQuit) {
+    for (auto* button : view.findChildren<QPushButton*>()) {
+        if (button->text() == "Quit") {
+            button->click();
+        }
+    }
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace tallyfin

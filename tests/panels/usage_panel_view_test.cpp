@@ -1,0 +1,186 @@
+#include "panels/usage_panel_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "panels/small_spinner.h"
+#include "widget_inspection.h"
+
+namespace tallyfin {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr WallTime now = WallTime{std::chrono::seconds{1'772'442'000}};
+const std::string failure = "Codex usage is temporarily unavailable.";
+
+UsageWindow windowOf(double used, double length, double resetIn) {
+    return {used, length, resetIn, unixSeconds(now) + resetIn};
+}
+
+PanelSnapshot snapshotOf(std::optional<CodexUsage> usage, std::optional<std::string> error) {
+    PanelSnapshot snapshot;
+    snapshot.usage = std::move(usage);
+    snapshot.refreshError = std::move(error);
+    snapshot.now = now;
+    snapshot.renderedAt = now;
+    return snapshot;
+}
+
+CodexUsage fullUsage() {
+    CodexUsage usage;
+    usage.rateLimit = RateLimit{true, false, windowOf(27.5, 5 * 3600.0, 3 * 3600.0),
+                                windowOf(44, 7 * 86400.0, 4 * 86400.0)};
+    usage.credits = Credits{true, false, false, "12.50"};
+    return usage;
+}
+
+struct Recorded {
+    int refreshes = 0;
+    std::vector<bool> loginChanges;
+    int quits = 0;
+    int aboutRequests = 0;
+
+    PanelActions actions() {
+        return {[this] { ++refreshes; }, [this](bool on) { loginChanges.push_back(on); },
+                [this] { ++quits; }, [this] { ++aboutRequests; }};
+    }
+};
+
+TEST(UsagePanelViewTest, EveryStateRendersAtThePanelWidthWithoutWarnings) {
+    auto stale = snapshotOf(fullUsage(), failure);
+    stale.lastSuccessfulRefresh = now - std::chrono::minutes(12);
+    auto refreshing = snapshotOf(std::nullopt, std::nullopt);
+    refreshing.isRefreshing = true;
+    auto loginFailed = snapshotOf(fullUsage(), std::nullopt);
+    loginFailed.launchAtLoginError = "Tallyfin could not be added to the login items.";
+
+    const struct {
+        const char* name;
+        PanelSnapshot snapshot;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    } cases[] = {
+        {"no data",
+         snapshotOf(std::nullopt, std::nullopt),
+         {"Codex Usage", "Loading usage\u2026", "Refresh Now", "Launch at Login", "Quit"},
+         {"5-hour allowance", "Rate limit: Unknown"}},
+        {"loading error", snapshotOf(std::nullopt, failure), {failure}, {"Loading usage\u2026"}},
+        {"stale data with error",
+         stale,
+         {"5-hour allowance", "73% remaining", "Weekly allowance", "Weekly pace", "Credits: 12.50",
+          "Rate limit: Not reached", "Last checked: 12 minutes ago", failure},
+         {"Loading usage\u2026"}},
+        {"refreshing", refreshing, {"Loading usage\u2026"}, {}},
+        {"login error", loginFailed, {"Tallyfin could not be added to the login items."}, {}},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        Recorded recorded;
+        UsagePanelView view(recorded.actions());
+        const QtWarningCatcher catcher;
+        view.setContent(buildPanelContent(sample.snapshot));
+        view.adjustSize();
+        const QImage picture = view.grab().toImage();
+
+        EXPECT_EQ(picture.width(), UsagePanelView::panelWidth);
+        EXPECT_GT(picture.height(), 200);
+        EXPECT_THAT(catcher.warnings(), testing::IsEmpty());
+        const auto texts = shownTexts(view);
+        EXPECT_THAT(texts, IsSupersetOf(sample.shown));
+        for (const auto& text : sample.notShown) {
+            EXPECT_THAT(texts, Not(Contains(text)));
+        }
+    }
+}
+
+TEST(UsagePanelViewTest, HiddenElementsTakeNoSpace) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    view.setContent(buildPanelContent(snapshotOf(fullUsage(), std::nullopt)));
+    const int withUsage = view.sizeHint().height();
+    view.setContent(buildPanelContent(snapshotOf(std::nullopt, std::nullopt)));
+    const int waiting = view.sizeHint().height();
+    view.setContent(buildPanelContent(snapshotOf(fullUsage(), failure)));
+    const int withError = view.sizeHint().height();
+
+    EXPECT_LT(waiting, withUsage);
+    EXPECT_GT(withError, withUsage);
+}
+
+TEST(UsagePanelViewTest, WrappedLinesGrowThePanelAtItsFixedWidth) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    const auto sizeFor = [&view](const std::string& error) {
+        view.setContent(buildPanelContent(snapshotOf(fullUsage(), error)));
+        return view.sizeHint();
+    };
+    const QSize oneLine = sizeFor(failure);
+    const QSize threeLines = sizeFor(failure + " " + failure + " " + failure);
+
+    EXPECT_EQ(threeLines.width(), UsagePanelView::panelWidth);
+    EXPECT_GT(threeLines.height(), oneLine.height() + 20);
+    EXPECT_EQ(threeLines.height(), view.heightForWidth(UsagePanelView::panelWidth));
+}
+
+TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    auto* button = childNamed<QPushButton>(view, "Refresh Now");
+    auto* spinner = view.findChild<SmallSpinner*>();
+    ASSERT_TRUE(button && spinner);
+
+    for (const bool refreshing : {true, false, true, false}) {
+        SCOPED_TRACE(refreshing);
+        auto snapshot = snapshotOf(fullUsage(), std::nullopt);
+        snapshot.isRefreshing = refreshing;
+        view.setContent(buildPanelContent(snapshot));
+        EXPECT_EQ(button->isEnabled(), !refreshing);
+        EXPECT_EQ(spinner->isVisibleTo(&view), refreshing);
+    }
+    button->click();
+    EXPECT_EQ(recorded.refreshes, 1);
+}
+
+TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    auto* toggle = view.findChild<QCheckBox*>();
+    ASSERT_TRUE(toggle);
+
+    toggle->click();
+    EXPECT_EQ(recorded.loginChanges, std::vector<bool>{true});
+    EXPECT_FALSE(toggle->isChecked());
+
+    auto snapshot = snapshotOf(std::nullopt, std::nullopt);
+    snapshot.launchAtLoginEnabled = true;
+    view.setContent(buildPanelContent(snapshot));
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->click();
+    EXPECT_EQ(recorded.loginChanges, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    auto* about = childNamed<QToolButton>(view, "About");
+    ASSERT_TRUE(about);
+    about->click();
+    for (auto* button : view.findChildren<QPushButton*>()) {
+        if (button->text() == "Quit") {
+            button->click();
+        }
+    }
+    EXPECT_EQ(recorded.aboutRequests, 1);
+    EXPECT_EQ(recorded.quits, 1);
+}
+
+}  // namespace
+}  // namespace tallyfin

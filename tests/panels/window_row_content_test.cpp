@@ -1,0 +1,137 @@
+#include "panels/window_row_content.h"
+
+#include <gtest/gtest.h>
+
+namespace tallyfin {
+namespace {
+
+constexpr WallTime now = WallTime{std::chrono::seconds{1'772'442'000}};  // 2026-03-02 09:00 UTC
+constexpr double fiveHours = 5 * 3600;
+
+UsageWindow windowOf(std::optional<double> usedPercent,
+                     std::optional<double> resetAt = std::nullopt) {
+    return {usedPercent, std::nullopt, std::nullopt, resetAt};
+}
+
+TextContent regular(const char* text, ColorRole color = ColorRole::primary) {
+    return {text, color, TextWeight::regular};
+}
+
+TextContent semibold(const char* text, ColorRole color = ColorRole::primary) {
+    return {text, color, TextWeight::semibold};
+}
+
+TEST(WindowRowContentTest, ShowsUsedAndRemainingAsWholeNumbersWithTheWeightOfTheRemainder) {
+    const struct {
+        double usedPercent;
+        double bar;
+        TextContent used;
+        TextContent remaining;
+    } cases[] = {
+        {79.5, 79.5, regular("80% used"), regular("21% remaining")},
+        {79.6, 79.6, regular("80% used"), regular("20% remaining")},
+        {80, 80, regular("80% used"), semibold("20% remaining")},
+        {130, 100, regular("100% used"), semibold("0% remaining")},
+        {-5, 0, regular("0% used"), regular("100% remaining")},
+        {2.5, 2.5, regular("3% used"), regular("98% remaining")},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.usedPercent);
+        const auto row = buildWindowRow("5-hour allowance", windowOf(sample.usedPercent), now,
+                                        std::nullopt, false);
+        ASSERT_TRUE(row.allowance);
+        EXPECT_DOUBLE_EQ(row.allowance->usedPercent, sample.bar);
+        EXPECT_EQ(row.allowance->used, sample.used);
+        EXPECT_EQ(row.allowance->remaining, sample.remaining);
+    }
+}
+
+TEST(WindowRowContentTest, PercentagesTakeTheGivenColourAndThePrimaryOneWithoutIt) {
+    const struct {
+        std::optional<ColorRole> given;
+        ColorRole shown;
+    } cases[] = {
+        {std::nullopt, ColorRole::primary},
+        {ColorRole::systemOrange, ColorRole::systemOrange},
+        {ColorRole::secondaryLabel, ColorRole::secondaryLabel},
+    };
+    for (const auto& sample : cases) {
+        const auto row = buildWindowRow("Weekly allowance", windowOf(10), now, sample.given, false);
+        ASSERT_TRUE(row.allowance);
+        EXPECT_EQ(row.allowance->used.color, sample.shown);
+        EXPECT_EQ(row.allowance->remaining.color, sample.shown);
+    }
+}
+
+TEST(WindowRowContentTest, HourlyRateLineNeedsThePaceAWindowLengthAndTheFlag) {
+    // 12 % used one hour into a five-hour window: 12 % an hour against a budget of 20 %.
+    const UsageWindow fiveHourWindow{12, fiveHours, 4 * 3600.0, std::nullopt};
+    UsageWindow weekWindow = fiveHourWindow;
+    weekWindow.limitWindowSeconds = 7 * 86400.0;
+    weekWindow.resetAfterSeconds = 7 * 86400.0 - 3600;
+    UsageWindow zeroLength = fiveHourWindow;
+    zeroLength.limitWindowSeconds = 0;
+    UsageWindow noLength = fiveHourWindow;
+    noLength.limitWindowSeconds.reset();
+    UsageWindow noReset = fiveHourWindow;
+    noReset.resetAfterSeconds.reset();
+
+    const struct {
+        const char* name;
+        UsageWindow window;
+        bool showsHourlyRate;
+        std::optional<std::string> line;
+    } cases[] = {
+        {"five hours", fiveHourWindow, true, "Hourly rate: 12% / 20% budget"},
+        {"seven days", weekWindow, true, "Hourly rate: 12% / 1% budget"},
+        {"not asked for", fiveHourWindow, false, std::nullopt},
+        {"zero length", zeroLength, true, std::nullopt},
+        {"no length", noLength, true, std::nullopt},
+        {"no pace", noReset, true, std::nullopt},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_EQ(buildWindowRow("t", sample.window, now, std::nullopt, sample.showsHourlyRate)
+                      .hourlyRate,
+                  sample.line);
+    }
+}
+
+TEST(WindowRowContentTest, ResetLinesNeedTheResetMoment) {
+    const double resetAt = 1'772'442'000.0 + 3 * 3600 + 12 * 60 + 59;
+    const struct {
+        const char* name;
+        UsageWindow window;
+        bool allowance;
+        std::optional<WindowRowContent::Reset> reset;
+    } cases[] = {
+        {"used and reset", windowOf(40, resetAt), true,
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 12:12\u202FPM", "Resets in 3h 12m"}},
+        {"reset only", windowOf(std::nullopt, resetAt), false,
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 12:12\u202FPM", "Resets in 3h 12m"}},
+        {"past reset", windowOf(40, 1'772'441'000.0), true,
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 8:43\u202FAM", "Resets in 0m"}},
+        {"used only", windowOf(40), true, std::nullopt},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const auto row = buildWindowRow("5-hour allowance", sample.window, now, std::nullopt, true);
+        EXPECT_EQ(row.caption, "5-hour allowance");
+        EXPECT_EQ(row.allowance.has_value(), sample.allowance);
+        EXPECT_EQ(row.reset, sample.reset);
+    }
+}
+
+TEST(WindowRowContentTest, FarAwayResetsAndTinyWindowsStillGiveText) {
+    const auto farReset = buildWindowRow("t", windowOf(50, 1e300), now, std::nullopt, true);
+    ASSERT_TRUE(farReset.reset);
+    EXPECT_EQ(farReset.reset->countdown, "Resets in 6405119470038038d 18h");
+    EXPECT_FALSE(farReset.reset->moment.empty());
+
+    const UsageWindow tinyWindow{50, 1e-300, 0.0, std::nullopt};
+    EXPECT_EQ(buildWindowRow("t", tinyWindow, now, std::nullopt, true).hourlyRate,
+              "Hourly rate: 3000% / 9223372036854775807% budget");
+}
+
+}  // namespace
+}  // namespace tallyfin

@@ -1,0 +1,79 @@
+// Draws the panel in its named states, the About card and the splash card into PNG files, for
+// looking at them without a desktop: panel_gallery <output folder>.
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <string>
+
+#include "panel_samples.h"
+#include "panels/about_view.h"
+#include "panels/panel_content.h"
+#include "panels/splash_window.h"
+#include "panels/usage_panel_view.h"
+#include "platform/build_settings.h"
+
+namespace {
+
+constexpr qreal pixelRatio = 2.0;
+constexpr const char* exampleSupportUrl = "https://example.com/tallyfin/support";
+
+bool save(QWidget& widget, const QDir& folder, const QString& name) {
+    widget.ensurePolished();
+    widget.adjustSize();
+    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QString path = folder.filePath(name + ".png");
+    if (!image.save(path)) {
+        std::fprintf(stderr, "panel_gallery: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: panel_gallery <output folder>\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale::getUS(), status);
+    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("UTC"));
+    QApplication application(argc, argv);
+
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(".")) {
+        std::fprintf(stderr, "panel_gallery: could not create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool saved = true;
+    for (const auto& sample : tallyfin::panelSamples()) {
+        tallyfin::UsagePanelView panel({[] {}, [](bool) {}, [] {}, [] {}});
+        panel.setContent(tallyfin::buildPanelContent(sample.snapshot));
+        saved = save(panel, folder, QString::fromStdString("panel-" + sample.name)) && saved;
+    }
+
+    const std::string_view configuredUrl = tallyfin::BuildSettings::supportUrl();
+    tallyfin::AboutView about("1.0.0", configuredUrl.empty() ? exampleSupportUrl : configuredUrl,
+                              [] {});
+    saved = save(about, folder, "about") && saved;
+    tallyfin::AboutView aboutWithoutCode("1.0.0", "", [] {});
+    saved = save(aboutWithoutCode, folder, "about-without-qr-code") && saved;
+
+    tallyfin::SplashWindow splash("1.0.0");
+    saved = save(splash, folder, "splash") && saved;
+    return saved ? 0 : 1;
+}
