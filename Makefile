@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets so that the first command is obvious.
-.PHONY: setup run test test-asan fuzz clean
+.PHONY: setup run demo bench test test-asan fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -8,6 +8,12 @@ run: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	@bash scripts/run.sh build/release
+
+demo: setup
+	@bash scripts/demo.sh
+
+bench: setup
+	@bash scripts/bench.sh
 
 test: setup
 	@cmake --preset debug >/dev/null

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle cost of the installed app against the loopback usage server,
+# beside a minimal Qt Widgets window measured in the same run. Prints figures only.
+set -euo pipefail
+
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build="$source_dir/build/bench"
+idle_seconds="${IDLE_SECONDS:-60}"
+
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    -DTALLYFIN_LOOPBACK_PORT=47824 >/dev/null
+cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server tallyfin_reference_window >/dev/null
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+wait_until() {
+    local seconds="$1"
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            return 1
+        fi
+        sleep 0.005
+    done
+}
+now_ms() { date +%s%3N; }
+pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+# utime + stime of all threads, ended ones included, in clock ticks.
+cpu_ticks() { awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$1/stat"; }
+# "tid switches" for every thread, voluntary and involuntary together.
+switches_by_thread() {
+    for status in /proc/"$1"/task/*/status; do
+        awk '/^Pid:/ {tid = $2} /^(voluntary|nonvoluntary)_ctxt_switches:/ {sum += $2}
+             END {print tid, sum}' "$status" 2>/dev/null || true
+    done
+}
+# Switches since the snapshot `before`, over the threads alive now (a thread that ended in
+# between takes its count with it).
+switches_since() {
+    switches_by_thread "$1" | awk 'NR == FNR {before[$1] = $2; next} {sum += $2 - before[$1]} END {print sum + 0}' "$2" -
+}
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+hidden() { ! visible "$1"; }
+
+prefix="$tmp/prefix"
+cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null
+bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca"
+"$build/tools/usage_server/tallyfin-usage-server" \
+    --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port "$port" --port-file "$tmp/port" \
+    --reply-file "$source_dir/tools/usage_server/sample-usage.json" >/dev/null 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port"
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
+pids+=($!)
+wait_until 10 test -s "$tmp/display"
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>/dev/null &
+pids+=($!)
+wait_until 10 test -s "$tmp/bus"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+
+home="$tmp/home"
+mkdir -p "$home/.codex"
+printf '{"tokens": {"access_token": "bench-sample-token"}}\n' >"$home/.codex/auth.json"
+
+start=$(now_ms)
+"$build/bench/tallyfin_reference_window" >/dev/null 2>&1 &
+reference=$!
+pids+=($reference)
+wait_until 20 visible '^Tallyfin reference window$'
+reference_start_ms=$(($(now_ms) - start))
+
+start=$(now_ms)
+HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/bin/tallyfin-loopback" >/dev/null 2>&1 &
+app=$!
+pids+=($app)
+wait_until 20 visible '^Codex H'
+app_title_ms=$(($(now_ms) - start))
+wait_until 20 visible '^Codex H[0-9]'
+app_figures_ms=$(($(now_ms) - start))
+# Past the splash (1.8 s) and the digit sweep.
+wait_until 20 hidden '^Tallyfin$'
+sleep 1
+app_pss_refreshed=$(pss_kb "$app")
+reference_pss=$(pss_kb "$reference")
+
+strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$strip")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+wait_until 10 visible '^Codex Usage$'
+sleep 0.5
+xdotool click 1
+wait_until 10 hidden '^Codex Usage$'
+xdotool mousemove 10 790
+sleep 1
+app_pss_panel=$(pss_kb "$app")
+
+app_ticks=$(cpu_ticks "$app")
+reference_ticks=$(cpu_ticks "$reference")
+switches_by_thread "$app" >"$tmp/app-switches"
+switches_by_thread "$reference" >"$tmp/reference-switches"
+sleep "$idle_seconds"
+app_ticks=$(($(cpu_ticks "$app") - app_ticks))
+reference_ticks=$(($(cpu_ticks "$reference") - reference_ticks))
+app_switches=$(switches_since "$app" "$tmp/app-switches")
+reference_switches=$(switches_since "$reference" "$tmp/reference-switches")
+
+printf '%-52s %10s %12s\n' "figure" "tallyfin" "reference"
+printf '%-52s %10s %12s\n' "start to first window on screen (ms)" "$app_title_ms" "$reference_start_ms"
+printf '%-52s %10s %12s\n' "start to title with figures (ms)" "$app_figures_ms" "-"
+printf '%-52s %10s %12s\n' "PSS after the first refresh (KiB)" "$app_pss_refreshed" "$reference_pss"
+printf '%-52s %10s %12s\n' "PSS after the panel was opened and closed (KiB)" "$app_pss_panel" "$reference_pss"
+printf '%-52s %10s %12s\n' "CPU ticks over ${idle_seconds} s idle (1 tick = 1/$(getconf CLK_TCK) s)" "$app_ticks" "$reference_ticks"
+printf '%-52s %10s %12s\n' "context switches over ${idle_seconds} s idle" "$app_switches" "$reference_switches"

@@ -1,0 +1,22 @@
+#include "app/app_delegate.h"
+
+#include "app/settings_windows.h"
+#include "panels/splash_window_controller.h"
+
+namespace tallyfin {
+
+AppDelegate::AppDelegate(AppEnvironment environment)
+    : environment_(std::move(environment)),
+      viewModel_(UsageViewModel::create(environment_.usageService, environment_.services)),
+      splashWindow_(std::make_unique<SplashWindowController>(environment_.services.queue)) {}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching() {
+    statusItemController_ = StatusItemController::create(viewModel_, environment_.services.queue,
+                                                         environment_.makeStatusItem(),
+                                                         environment_.makePopover(viewModel_));
+    environment_.services.queue.post([] { closeSettingsWindows(); });
+}
+
+}  // namespace tallyfin

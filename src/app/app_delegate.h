@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "menubar/popover.h"
+#include "menubar/status_item_controller.h"
+#include "platform/status_item.h"
+#include "state/usage_view_model.h"
+
+namespace tallyfin {
+
+class SplashWindowController;
+
+// What the delegate builds the app from. The services outlive the delegate.
+struct AppEnvironment {
+    UsageViewModelEnvironment services;
+    CodexUsageService usageService;
+    std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
+    std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>)> makePopover;
+};
+
+// Builds and owns the object graph: the view model and the splash at construction, the status
+// item once launching has finished. Main thread only.
+class AppDelegate {
+public:
+    explicit AppDelegate(AppEnvironment environment);
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+    ~AppDelegate();
+
+    // Called once, on the first turn of the event loop.
+    void applicationDidFinishLaunching();
+
+    [[nodiscard]] const std::shared_ptr<UsageViewModel>& viewModel() const { return viewModel_; }
+    [[nodiscard]] const SplashWindowController& splashWindow() const { return *splashWindow_; }
+    [[nodiscard]] StatusItemController* statusItemController() const {
+        return statusItemController_.get();
+    }
+
+private:
+    AppEnvironment environment_;
+    std::shared_ptr<UsageViewModel> viewModel_;
+    std::unique_ptr<SplashWindowController> splashWindow_;
+    std::shared_ptr<StatusItemController> statusItemController_;
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,70 @@
+#include "app/desktop_services.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "menubar/panel_popover.h"
+#include "panels/usage_menu_view.h"
+#include "platform/boot_clock_thread_waiter.h"
+#include "platform/build_settings.h"
+#include "platform/curl_http_session.h"
+#include "platform/status_item_switcher.h"
+
+namespace tallyfin {
+namespace {
+
+std::filesystem::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 &&
+        result != nullptr && result->pw_dir != nullptr) {
+        return result->pw_dir;
+    }
+    return {};
+}
+
+std::filesystem::path executablePath() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+}  // namespace
+
+DesktopServices::DesktopServices()
+    : loginItems_(
+          XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"), homeFolder()),
+          executablePath(), std::string(BuildSettings::appId())),
+      fetches_(queue_) {}
+
+AppEnvironment DesktopServices::appEnvironment() {
+    auto session = std::make_shared<CurlHttpSession>(std::string(BuildSettings::caBundle()));
+    CodexUsageService usageService(CodexAuthService::forCurrentUser(), std::move(session),
+                                   std::make_shared<BootClockWaiter>(),
+                                   CodexUsageService::endpointFor(BuildSettings::usageOrigin()));
+    return AppEnvironment{
+        UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
+        std::move(usageService),
+        [] {
+            return std::make_unique<StatusItemSwitcher>(
+                QString::fromUtf8(BuildSettings::appId().data(),
+                                  static_cast<qsizetype>(BuildSettings::appId().size())),
+                QDBusConnection::sessionBus());
+        },
+        [this](std::shared_ptr<UsageViewModel> viewModel) {
+            return std::make_unique<PanelPopover>(std::make_unique<UsageMenuView>(
+                std::move(viewModel), queue_, [] { QCoreApplication::quit(); }));
+        },
+    };
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "platform/curl_global.h"
+#include "platform/qt_main_queue.h"
+#include "platform/system_wall_clock.h"
+#include "platform/xdg_autostart_login_items.h"
+#include "state/threaded_fetch_runner.h"
+
+namespace tallyfin {
+
+// The production services of the app, for the user who runs it. Construct on the main thread
+// once the application object exists; members are destroyed in reverse, fetches first.
+class DesktopServices {
+public:
+    DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    // The delegate's environment: the services above, the usage service of the build's
+    // endpoint and trust store, and the desktop's status item with the panel under it.
+    [[nodiscard]] AppEnvironment appEnvironment();
+
+private:
+    CurlGlobal curl_;
+    QtMainQueue queue_;
+    SystemWallClock clock_;
+    XdgAutostartLoginItems loginItems_;
+    ThreadedFetchRunner fetches_;
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,47 @@
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "app/desktop_services.h"
+#include "app/graphical_session.h"
+#include "platform/build_settings.h"
+
+int main() {
+    using namespace tallyfin;
+    const GraphicalSession session =
+        graphicalSession(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (session == GraphicalSession::none) {
+        std::fputs(
+            "tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
+            "Tallyfin from a desktop session.\n",
+            stderr);
+        return 1;
+    }
+
+    // The app takes no command-line options. Where an X server is at hand (XWayland included) it
+    // is used, since the panel and the strip are placed at points on the screen.
+    char programName[] = "tallyfin";
+    char platformOption[] = "-platform";
+    char xcb[] = "xcb";
+    std::vector<char*> arguments{programName};
+    if (session == GraphicalSession::x11) {
+        arguments.push_back(platformOption);
+        arguments.push_back(xcb);
+    }
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
+    QApplication application(argumentCount, arguments.data());
+    QApplication::setApplicationName(QStringLiteral("Tallyfin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        BuildSettings::appId().data(), static_cast<qsizetype>(BuildSettings::appId().size())));
+
+    DesktopServices services;
+    AppDelegate delegate(services.appEnvironment());
+    QTimer::singleShot(0, &application, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    return QApplication::exec();
+}

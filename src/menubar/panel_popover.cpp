@@ -1,0 +1,50 @@
+#include "menubar/panel_popover.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "menubar/popover_placement.h"
+
+namespace tallyfin {
+
+PanelPopover::PanelPopover(std::unique_ptr<QWidget> content)
+    : window_(std::make_unique<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint)) {
+    window_->setWindowTitle(QStringLiteral("Codex Usage"));
+    window_->setAttribute(Qt::WA_TranslucentBackground);
+    // The press that closes the popup must not reach the status item, or its release would
+    // open the panel again at once.
+    window_->setAttribute(Qt::WA_NoMouseReplay);
+    // The window takes the panel's own size (290 wide), so no transparent margin of it catches
+    // clicks meant for what lies below.
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content.release());
+}
+
+PanelPopover::~PanelPopover() = default;
+
+bool PanelPopover::isShown() const {
+    return window_->isVisible();
+}
+
+void PanelPopover::show(QRect anchor) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    window_->adjustSize();
+    const QSize size = window_->size();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), size);
+    window_->move(popoverGeometry(anchor, size, area).topLeft());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void PanelPopover::close() {
+    window_->hide();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,131 @@
+#include "menubar/status_item_controller.h"
+
+#include <chrono>
+
+#include "menubar/status_title.h"
+
+namespace tallyfin {
+namespace {
+
+constexpr std::chrono::milliseconds pulseStep{45};
+
+}  // namespace
+
+std::shared_ptr<StatusItemController> StatusItemController::create(
+    std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
+    std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover) {
+    auto controller = std::make_shared<StatusItemController>(
+        PassKey{}, std::move(viewModel), queue, std::move(statusItem), std::move(popover));
+    controller->subscribe();
+    controller->updateTitle();
+    return controller;
+}
+
+StatusItemController::StatusItemController(PassKey, std::shared_ptr<UsageViewModel> viewModel,
+                                           MainQueue& queue, std::unique_ptr<StatusItem> statusItem,
+                                           std::unique_ptr<Popover> popover)
+    : statusItem_(std::move(statusItem)),
+      popover_(std::move(popover)),
+      viewModel_(std::move(viewModel)),
+      queue_(queue) {}
+
+StatusItemController::~StatusItemController() {
+    if (characterRotationTask_) {
+        characterRotationTask_->cancel();
+    }
+}
+
+void StatusItemController::subscribe() {
+    std::weak_ptr<StatusItemController> weak = weak_from_this();
+    if (statusItem_) {
+        statusItem_->setClickHandler([weak](QRect /*anchor*/) {
+            if (auto self = weak.lock()) {
+                self->togglePopover();
+            }
+        });
+    }
+    // The event comes before the new value is stored, so the redraw waits for the next turn.
+    cancellable_ = viewModel_->subscribeWillChange([this, weak] {
+        queue_.post([weak] {
+            if (auto self = weak.lock()) {
+                self->updateTitle();
+            }
+        });
+    });
+    bool first = true;
+    refreshCancellable_ =
+        viewModel_->subscribeRefreshGeneration([weak, first](std::int64_t) mutable {
+            if (std::exchange(first, false)) {
+                return;
+            }
+            if (auto self = weak.lock()) {
+                self->pulseTitle();
+            }
+        });
+}
+
+void StatusItemController::updateTitle() {
+    if (!statusItem_) {
+        return;
+    }
+    const QColor base = titleBaseColor(viewModel_->refreshError().has_value(),
+                                       viewModel_->weeklyPaceRatio(viewModel_->now()));
+    const QString title = QString::fromStdString(viewModel_->menuBarTitle());
+    statusItem_->setTitle(styledTitle(title, base, highlightedCharacterIndex_));
+    statusItem_->setToolTip(
+        statusToolTip(viewModel_->refreshError(), viewModel_->lastSuccessfulRefresh()));
+    statusItem_->setAccessibleLabel(QStringLiteral("Tallyfin"));
+}
+
+void StatusItemController::togglePopover() {
+    if (!statusItem_ || !popover_) {
+        return;
+    }
+    if (popover_->isShown()) {
+        popover_->close();
+    } else {
+        popover_->show(statusItem_->anchorRect());
+    }
+}
+
+void StatusItemController::pulseTitle() {
+    if (characterRotationTask_) {
+        characterRotationTask_->cancel();
+    }
+    std::weak_ptr<StatusItemController> weak = weak_from_this();
+    characterRotationTask_ = MainTask::start(queue_, [weak](MainTask& task) {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        auto offsets =
+            numericCharacterOffsets(QString::fromStdString(self->viewModel_->menuBarTitle()));
+        sweepFrom(weak, task, std::move(offsets), 0);
+    });
+}
+
+// One step of the sweep: highlight offsets[next], then sleep and go on with the next one. The
+// offsets stay those planned on the title the sweep started with.
+void StatusItemController::sweepFrom(const std::weak_ptr<StatusItemController>& weak,
+                                     MainTask& task, std::vector<std::int64_t> offsets,
+                                     std::size_t next) {
+    auto self = weak.lock();
+    if (!self) {
+        return;
+    }
+    if (next == offsets.size()) {
+        self->highlightedCharacterIndex_.reset();
+        self->updateTitle();
+        return;
+    }
+    if (task.isCancelled()) {
+        return;
+    }
+    self->highlightedCharacterIndex_ = offsets[next];
+    self->updateTitle();
+    task.sleep(pulseStep, [weak, &task, offsets = std::move(offsets), next]() mutable {
+        sweepFrom(weak, task, std::move(offsets), next + 1);
+    });
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "menubar/popover.h"
+#include "platform/main_queue.h"
+#include "platform/main_task.h"
+#include "platform/signal.h"
+#include "platform/status_item.h"
+#include "state/usage_view_model.h"
+
+namespace tallyfin {
+
+// Puts the app into the desktop's panel: the status item shows the coloured menu-bar title and
+// a tooltip that explains the last failure, a click toggles the usage panel, and each new
+// record sweeps a highlight over the title's digits. Main thread only.
+class StatusItemController : public std::enable_shared_from_this<StatusItemController> {
+public:
+    // A null `statusItem` stands for an item the desktop could not give; the controller then
+    // draws nothing and ignores clicks.
+    static std::shared_ptr<StatusItemController> create(std::shared_ptr<UsageViewModel> viewModel,
+                                                        MainQueue& queue,
+                                                        std::unique_ptr<StatusItem> statusItem,
+                                                        std::unique_ptr<Popover> popover);
+
+    StatusItemController(const StatusItemController&) = delete;
+    StatusItemController& operator=(const StatusItemController&) = delete;
+    ~StatusItemController();
+
+    // Redraws title, tooltip and accessible label from the current state.
+    void updateTitle();
+    void togglePopover();
+    // Restarts the digit sweep on the current title.
+    void pulseTitle();
+
+    [[nodiscard]] std::optional<std::int64_t> highlightedCharacterIndex() const {
+        return highlightedCharacterIndex_;
+    }
+
+private:
+    struct PassKey {};
+
+public:
+    StatusItemController(PassKey, std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
+                         std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover);
+
+private:
+    void subscribe();
+    static void sweepFrom(const std::weak_ptr<StatusItemController>& weak, MainTask& task,
+                          std::vector<std::int64_t> offsets, std::size_t next);
+
+    std::unique_ptr<StatusItem> statusItem_;
+    std::unique_ptr<Popover> popover_;
+    std::shared_ptr<UsageViewModel> viewModel_;
+    MainQueue& queue_;
+    Subscription cancellable_;
+    Subscription refreshCancellable_;
+    std::shared_ptr<MainTask> characterRotationTask_;
+    std::optional<std::int64_t> highlightedCharacterIndex_;
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,100 @@
+#include "menubar/status_title.h"
+
+#include <unicode/uchar.h>
+
+#include <QTextBoundaryFinder>
+
+#include "platform/date_text.h"
+#include "platform/system_colors.h"
+#include "state/pace_band.h"
+
+namespace tallyfin {
+namespace {
+
+// Calls `visit(offset, cluster)` for each grapheme cluster of `text`, in order.
+template <typename Visit>
+void forEachCharacter(const QString& text, Visit visit) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    std::int64_t offset = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        if (end > start) {
+            visit(offset++, QStringView(text).sliced(start, end - start));
+        }
+        start = end;
+    }
+}
+
+bool isNumeric(QStringView character) {
+    const char32_t codePoint = character.toUcs4().value(0);
+    return u_getNumericValue(static_cast<UChar32>(codePoint)) != U_NO_NUMERIC_VALUE;
+}
+
+}  // namespace
+
+QColor titleBaseColor(bool hasRefreshError, std::optional<double> weeklyPaceRatio) {
+    if (hasRefreshError) {
+        return SystemColor::orange();
+    }
+    const auto band = paceBand(weeklyPaceRatio);
+    if (!band) {
+        return SystemColor::label();
+    }
+    switch (*band) {
+        case PaceBand::overPace:
+            return SystemColor::red();
+        case PaceBand::nearLimit:
+            return SystemColor::orange();
+        case PaceBand::onTrack:
+            return SystemColor::green();
+    }
+    return SystemColor::label();
+}
+
+QColor titleHighlightColor(const QColor& base) {
+    if (!base.isValid()) {
+        return Qt::white;
+    }
+    constexpr float white = 0.45f;
+    const auto blend = [](float channel) { return channel * (1 - white) + white; };
+    const QColor rgb = base.toRgb();
+    return QColor::fromRgbF(blend(rgb.redF()), blend(rgb.greenF()), blend(rgb.blueF()),
+                            blend(rgb.alphaF()));
+}
+
+StyledTitle styledTitle(const QString& title, const QColor& base,
+                        std::optional<std::int64_t> highlightedIndex) {
+    StyledTitle styled{{}, base};
+    const QColor highlight = titleHighlightColor(base);
+    forEachCharacter(title, [&](std::int64_t offset, QStringView character) {
+        const bool lit = highlightedIndex && *highlightedIndex == offset;
+        styled.runs.push_back({character.toString(), lit ? highlight : base});
+    });
+    return styled;
+}
+
+std::vector<std::int64_t> numericCharacterOffsets(const QString& title) {
+    std::vector<std::int64_t> offsets;
+    forEachCharacter(title, [&](std::int64_t offset, QStringView character) {
+        if (isNumeric(character)) {
+            offsets.push_back(offset);
+        }
+    });
+    return offsets;
+}
+
+QString statusToolTip(const std::optional<std::string>& refreshError,
+                      std::optional<WallTime> lastSuccessfulRefresh) {
+    if (!refreshError) {
+        return QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance.");
+    }
+    QString text = QString::fromStdString(*refreshError);
+    if (lastSuccessfulRefresh) {
+        text += QStringLiteral(" Last successful refresh: ") +
+                QString::fromStdString(abbreviatedDateTime(*lastSuccessfulRefresh)) +
+                QStringLiteral(".");
+    }
+    return text;
+}
+
+}  // namespace tallyfin

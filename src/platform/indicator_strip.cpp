@@ -1,0 +1,109 @@
+#include "platform/indicator_strip.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include "platform/indicator_strip_x11.h"
+
+namespace tallyfin {
+namespace {
+
+constexpr int horizontalPadding = 10;
+constexpr int verticalPadding = 4;
+constexpr int screenMargin = 6;
+
+}  // namespace
+
+IndicatorStrip::IndicatorStrip()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(statusTitleFont());
+}
+
+void IndicatorStrip::setTitle(const StyledTitle& title) {
+    if (title == title_) {
+        return;
+    }
+    title_ = title;
+    setWindowTitle(title_.plainText());
+    placeOnPrimaryScreen();
+    update();
+    if (!isVisible()) {
+        keepOutOfTaskbar(*this);
+        show();
+    }
+}
+
+void IndicatorStrip::setToolTip(const QString& text) {
+    QWidget::setToolTip(text);
+}
+
+void IndicatorStrip::setAccessibleLabel(const QString& text) {
+    setAccessibleName(text);
+}
+
+void IndicatorStrip::setClickHandler(ClickHandler handler) {
+    clickHandler_ = std::move(handler);
+}
+
+QRect IndicatorStrip::anchorRect() const {
+    return frameGeometry();
+}
+
+QSize IndicatorStrip::sizeHint() const {
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(title_.plainText());
+    return {textWidth + 2 * horizontalPadding, metrics.height() + 2 * verticalPadding};
+}
+
+void IndicatorStrip::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = pill.height() / 2;
+    painter.setPen(QColor(255, 255, 255, 40));
+    painter.setBrush(QColor(24, 26, 32, 235));
+    painter.drawRoundedRect(pill, radius, radius);
+
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    int x = horizontalPadding;
+    for (const auto& run : title_.runs) {
+        painter.setPen(run.color);
+        painter.drawText(x, baseline, run.text);
+        x += metrics.horizontalAdvance(run.text);
+    }
+}
+
+void IndicatorStrip::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+// A press that closed the open panel never reaches the strip, so only a full click on the strip
+// toggles; otherwise the release would open the panel again at once.
+void IndicatorStrip::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && clickHandler_) {
+        clickHandler_(anchorRect());
+    }
+}
+
+void IndicatorStrip::placeOnPrimaryScreen() {
+    const QSize size = sizeHint();
+    resize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() - screenMargin - size.width() + 1, area.top() + screenMargin);
+    }
+}
+
+}  // namespace tallyfin

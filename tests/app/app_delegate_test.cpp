@@ -1,0 +1,128 @@
+#include "app/app_delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <chrono>
+
+#include "app/graphical_session.h"
+#include "app/settings_windows.h"
+#include "menubar_fakes.h"
+#include "panels/splash_window_controller.h"
+#include "virtual_main_queue.h"
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SettingsWindowTitle, MatchesOnlyTheExactSuffix) {
+    struct Case {
+        QString title;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Settings", true},
+        {"Tallyfin Settings", true},
+        {"TallyfinSettings", true},
+        {"Settings of Tallyfin", false},
+        {"Tallyfin settings", false},
+        {"SETTINGS", false},
+        {"Settings ", false},
+        {"Codex Usage", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        EXPECT_EQ(isSettingsWindowTitle(c.title), c.closes);
+    }
+}
+
+TEST(GraphicalSessionTest, NeedsADisplayOrAWaylandCompositor) {
+    struct Case {
+        const char* display;
+        const char* wayland;
+        GraphicalSession expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, GraphicalSession::none},
+        {"", "", GraphicalSession::none},
+        {":0", nullptr, GraphicalSession::x11},
+        {":0", "wayland-0", GraphicalSession::x11},
+        {nullptr, "wayland-0", GraphicalSession::waylandOnly},
+        {"", "wayland-0", GraphicalSession::waylandOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.display ? c.display : "(unset)") << " / "
+                                        << (c.wayland ? c.wayland : "(unset)"));
+        EXPECT_EQ(graphicalSession(c.display, c.wayland), c.expected);
+    }
+}
+
+class AppDelegateTest : public testing::Test {
+protected:
+    AppEnvironment environment() {
+        return AppEnvironment{
+            UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_},
+            CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "https://x"),
+            [this] {
+                auto item = std::make_unique<RecordingStatusItem>();
+                statusItem_ = item.get();
+                return item;
+            },
+            [](std::shared_ptr<UsageViewModel>) { return std::make_unique<RecordingPopover>(); },
+        };
+    }
+
+    VirtualMainQueue queue_;
+    HeldFetchRunner fetches_;
+    NoLoginItems loginItems_;
+    RecordingStatusItem* statusItem_ = nullptr;
+};
+
+TEST_F(AppDelegateTest, RefreshesAndShowsTheSplashBeforeLaunchingHasFinished) {
+    AppDelegate delegate(environment());
+    EXPECT_EQ(fetches_.pending(), 0u);
+    EXPECT_EQ(delegate.splashWindow().window(), nullptr);
+
+    queue_.runUntilIdle();
+    EXPECT_EQ(fetches_.pending(), 1u);
+    EXPECT_NE(delegate.splashWindow().window(), nullptr);
+    EXPECT_EQ(delegate.statusItemController(), nullptr);
+    EXPECT_EQ(statusItem_, nullptr);
+
+    delegate.applicationDidFinishLaunching();
+    ASSERT_NE(delegate.statusItemController(), nullptr);
+    ASSERT_NE(statusItem_, nullptr);
+    ASSERT_FALSE(statusItem_->titles.empty());
+    EXPECT_EQ(statusItem_->titles.back().plainText(), "Codex H--%/D--%/W--%");
+
+    queue_.advance(1800ms);
+    EXPECT_EQ(delegate.splashWindow().window(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ClosesSettingsWindowsOnTheTurnAfterLaunching) {
+    const QString titles[] = {"Settings", "Tallyfin Settings", "Settings of Tallyfin",
+                              "Tallyfin settings"};
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (const auto& title : titles) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(title);
+        window->show();
+        windows.push_back(std::move(window));
+    }
+    AppDelegate delegate(environment());
+    delegate.applicationDidFinishLaunching();
+    for (const auto& window : windows) {
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+    queue_.runUntilIdle();
+    const bool stillOpen[] = {false, false, true, true};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(titles[i].toStdString());
+        EXPECT_EQ(windows[i]->isVisible(), stillOpen[i]);
+    }
+}
+
+}  // namespace
+}  // namespace tallyfin

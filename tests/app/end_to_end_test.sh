@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The installed app against a loopback usage server, under Xvfb with a private session bus:
+# the indicator strip without a status notifier watcher, the status notifier item with one.
+# Usage: end_to_end_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER WATCHER_STUB
+set -uo pipefail
+
+build="$1"
+source="$2"
+server_binary="$3"
+watcher_binary="$4"
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+token="e2e-sample-token-41d8cd98"
+expected_title="Codex H73%/D15%/W56%"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: Xvfb is not installed (scripts/setup.sh installs it)"
+    exit 77
+fi
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*"
+    for log in "$tmp"/*.log "$tmp"/*.out; do
+        [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    exit 1
+}
+
+# Polls `command...` until it succeeds or `seconds` have passed.
+wait_until() {
+    local seconds="$1"
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_visible_named() { ! visible_named "$1"; }
+strip_title() { xdotool search --onlyvisible --name '^Codex H' getwindowname 2>/dev/null | head -n 1; }
+strip_title_is() { [ "$(strip_title)" = "$1" ]; }
+file_has() { grep -q -- "$2" "$1" 2>/dev/null; }
+
+# Install: the app with its desktop entry and icon, and the loopback variant beside it.
+prefix="$tmp/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
+cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null ||
+    fail "cmake --install of the loopback variant"
+for file in bin/tallyfin bin/tallyfin-loopback share/applications/app.tallyfin.Tallyfin.desktop \
+    share/icons/hicolor/scalable/apps/app.tallyfin.Tallyfin.svg; do
+    [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+app="$prefix/bin/tallyfin-loopback"
+
+# Without a graphical session the app says so and ends.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallyfin" 2>&1)
+[ $? -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] ||
+    fail "without a graphical session: expected one line and status 1, got: $out"
+
+# The server and its certificates; the loopback variant trusts <build>/loopback-ca/ca.pem.
+bash "$source/scripts/make-test-ca.sh" "$build/loopback-ca" || fail "make-test-ca.sh"
+reply="$tmp/reply"
+cp "$source/tools/usage_server/sample-usage.json" "$reply"
+"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port "$port" --port-file "$tmp/port" --reply-file "$reply" --log "$tmp/requests.txt" \
+    >"$tmp/server.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+
+dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
+pids+=($!)
+wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+
+home="$tmp/home"
+mkdir -p "$home/.codex"
+printf '{"tokens": {"access_token": "%s"}}\n' "$token" >"$home/.codex/auth.json"
+
+start_app() {
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" "$app" >"$tmp/app-$1.out" 2>&1 &
+    app_pid=$!
+    pids+=($app_pid)
+}
+
+stop_app() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+}
+
+echo "== the indicator strip (no status notifier watcher on the bus)"
+start_app strip
+wait_until 10 visible_named '^Tallyfin$' || fail "the splash window did not appear"
+splash_shown=$SECONDS
+wait_until 20 strip_title_is "$expected_title" || fail "title '$(strip_title)', expected '$expected_title'"
+wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
+echo "splash gone within $((SECONDS - splash_shown)) s of appearing"
+
+strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
+xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the strip shows in the task bar"
+eval "$(xdotool getwindowgeometry --shell "$strip")"
+strip_x=$X strip_y=$Y strip_width=$WIDTH strip_height=$HEIGHT
+click_strip() { xdotool mousemove $((strip_x + strip_width / 2)) $((strip_y + strip_height / 2)) click 1; }
+
+click_strip
+wait_until 10 visible_named '^Codex Usage$' || fail "a click on the strip did not open the panel"
+panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+[ "$Y" -ge $((strip_y + strip_height)) ] || fail "the panel opened at y=$Y, not below the strip"
+[ "$WIDTH" -eq 290 ] || fail "the panel is $WIDTH wide, not 290"
+click_strip
+wait_until 10 not_visible_named '^Codex Usage$' || fail "a second click did not close the panel"
+
+# A failing server, and a refresh through the panel's Refresh Now. The panel reopened within a
+# minute of the last attempt does not refresh by itself; the button sits at a fixed distance
+# from the panel's bottom edge (Quit and Launch at Login below it).
+printf '503\n{}\n' >"$reply"
+click_strip
+wait_until 10 visible_named '^Codex Usage$' || fail "the panel did not open again"
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 110)) click 1
+wait_until 30 strip_title_is "$expected_title ⚠ stale" ||
+    fail "after a failed refresh the title is '$(strip_title)'"
+stop_app
+
+expected_request="GET /backend-api/wham/usage HTTP/1.1
+Host: 127.0.0.1:$port
+Accept: application/json
+Authorization: Bearer <token>
+"
+expected_log=$(printf '%s\n' "$expected_request" "$expected_request" "$expected_request" "$expected_request")
+[ "$(cat "$tmp/requests.txt")" = "$expected_log" ] ||
+    fail "the server saw other requests than one success and three failed attempts:
+$(cat "$tmp/requests.txt")"
+if grep -q -- "$token" "$tmp"/app-*.out "$tmp/requests.txt"; then
+    fail "the access token appears in the output"
+fi
+
+echo "== the status notifier item (a watcher on the bus)"
+cp "$source/tools/usage_server/sample-usage.json" "$reply"
+"$watcher_binary" >"$tmp/watcher.out" 2>&1 &
+watcher_pid=$!
+pids+=($watcher_pid)
+wait_until 10 file_has "$tmp/watcher.out" ready || fail "the watcher stub did not start"
+start_app item
+item="org.kde.StatusNotifierItem-$app_pid-1"
+wait_until 10 file_has "$tmp/watcher.out" "registered $item" || fail "the item did not register"
+
+property() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1" 2>/dev/null
+}
+label_is() { property XAyatanaLabel | grep -q "string \"$1\""; }
+wait_until 20 label_is "$expected_title" || fail "XAyatanaLabel: $(property XAyatanaLabel)"
+property Id | grep -q 'string "app.tallyfin.Tallyfin"' || fail "Id: $(property Id)"
+property Title | grep -q 'string "Tallyfin"' || fail "Title: $(property Title)"
+property Category | grep -q 'string "ApplicationStatus"' || fail "Category: $(property Category)"
+property Status | grep -q 'string "Active"' || fail "Status: $(property Status)"
+property ToolTip | grep -q 'Your Codex usage. At a glance.' || fail "ToolTip: $(property ToolTip)"
+[ "$(property IconPixmap | grep -c 'int32 \(16\|22\|24\|32\|48\)$')" -eq 10 ] ||
+    fail "IconPixmap does not hold the five sizes"
+not_visible_named '^Codex H' || fail "the strip shows although the item is registered"
+
+activate() {
+    dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
+        org.kde.StatusNotifierItem.Activate int32:640 int32:12
+}
+activate
+wait_until 10 visible_named '^Codex Usage$' || fail "Activate did not open the panel"
+activate
+wait_until 10 not_visible_named '^Codex Usage$' || fail "a second Activate did not close the panel"
+
+kill "$watcher_pid"
+wait_until 10 strip_title_is "$expected_title" || fail "no strip after the watcher went away"
+stop_app
+
+echo "PASSED"

@@ -1,0 +1,40 @@
+#include "menubar/popover_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace tallyfin {
+namespace {
+
+TEST(PopoverGeometry, OpensBelowTheAnchorAndStaysOnScreen) {
+    const QRect screen(0, 0, 1280, 800);
+    const QSize size(290, 520);
+    struct Case {
+        const char* name;
+        QRect anchor;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"centred below", QRect(500, 0, 100, 24), QPoint(404, 28)},
+        {"pushed left at the right edge", QRect(1100, 6, 170, 22), QPoint(984, 32)},
+        {"pushed right at the left edge", QRect(0, 0, 40, 24), QPoint(6, 28)},
+        {"above a panel at the bottom", QRect(600, 776, 30, 24), QPoint(469, 252)},
+        {"a clicked point", QRect(700, 10, 1, 1), QPoint(555, 15)},
+        {"no room either way", QRect(600, 300, 10, 10), QPoint(459, 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect geometry = popoverGeometry(c.anchor, size, screen);
+        EXPECT_EQ(geometry.size(), size);
+        EXPECT_EQ(geometry.topLeft(), c.expected);
+        EXPECT_TRUE(screen.contains(geometry));
+    }
+}
+
+TEST(PopoverGeometry, KeepsToTheScreenItIsOn) {
+    const QRect rightScreen(1280, 0, 1920, 1080);
+    const QRect geometry = popoverGeometry(QRect(3150, 0, 40, 24), QSize(290, 520), rightScreen);
+    EXPECT_EQ(geometry.topLeft(), QPoint(2904, 28));
+}
+
+}  // namespace
+}  // namespace tallyfin

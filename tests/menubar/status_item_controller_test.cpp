@@ -1,0 +1,250 @@
+#include "menubar/status_item_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "menubar/status_title.h"
+#include "menubar_fakes.h"
+#include "platform/system_colors.h"
+#include "virtual_main_queue.h"
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Three of the weekly window's seven days have gone by: weekly use U gives a daily pace of U / 3
+// and a pace ratio of 7U / 300.
+CodexUsage usageRecord(double fiveHourUsed, double weeklyUsed) {
+    const UsageWindow fiveHours{fiveHourUsed, 18'000, 7'200, std::nullopt};
+    const UsageWindow week{weeklyUsed, 604'800, 345'600, std::nullopt};
+    return CodexUsage{RateLimit{true, false, fiveHours, week}, std::nullopt};
+}
+
+// Offset of the one run drawn in a colour other than the base colour, if any.
+std::optional<std::int64_t> litOffset(const StyledTitle& title) {
+    for (std::size_t i = 0; i < title.runs.size(); ++i) {
+        if (title.runs[i].color != title.baseColor) {
+            return static_cast<std::int64_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+class StatusItemControllerTest : public testing::Test {
+protected:
+    StatusItemControllerTest() {
+        auto statusItem = std::make_unique<RecordingStatusItem>();
+        auto panel = std::make_unique<RecordingPopover>();
+        item_ = statusItem.get();
+        popover_ = panel.get();
+        controller_ = StatusItemController::create(viewModel_, queue_, std::move(statusItem),
+                                                   std::move(panel));
+    }
+
+    // Lets the initial refresh start and ends it with `outcome`.
+    void finishRefresh(FetchOutcome outcome) {
+        queue_.runUntilIdle();
+        ASSERT_EQ(fetches_.pending(), 1u);
+        fetches_.finish(std::move(outcome));
+    }
+
+    // The lit offsets of the titles drawn since `from`, with repeats of the same one dropped.
+    std::vector<std::optional<std::int64_t>> litSequence(std::size_t from = 0) const {
+        std::vector<std::optional<std::int64_t>> sequence;
+        for (std::size_t i = from; i < item_->titles.size(); ++i) {
+            const auto lit = litOffset(item_->titles[i]);
+            if (sequence.empty() || sequence.back() != lit) {
+                sequence.push_back(lit);
+            }
+        }
+        return sequence;
+    }
+
+    const StyledTitle& lastTitle() const { return item_->titles.back(); }
+
+    VirtualMainQueue queue_;
+    HeldFetchRunner fetches_;
+    NoLoginItems loginItems_;
+    std::shared_ptr<UsageViewModel> viewModel_ =
+        UsageViewModel::create(CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr,
+                                                 "https://127.0.0.1/backend-api/wham/usage"),
+                               UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_});
+    RecordingStatusItem* item_ = nullptr;
+    RecordingPopover* popover_ = nullptr;
+    std::shared_ptr<StatusItemController> controller_;
+};
+
+TEST_F(StatusItemControllerTest, DrawsTheFirstTitleDuringConstruction) {
+    ASSERT_EQ(item_->titles.size(), 1u);
+    EXPECT_EQ(lastTitle().plainText(), "Codex H--%/D--%/W--%");
+    EXPECT_EQ(lastTitle().baseColor, SystemColor::label());
+    EXPECT_EQ(litOffset(lastTitle()), std::nullopt);
+    EXPECT_EQ(item_->toolTip, "Tallyfin \u2014 Your Codex usage. At a glance.");
+    EXPECT_EQ(item_->accessibleLabel, "Tallyfin");
+}
+
+TEST_F(StatusItemControllerTest, RedrawsOnceForEachAnnouncedChangeOnALaterTurn) {
+    finishRefresh(usageRecord(27, 36));
+    // The two changes of the refresh's start have been drawn; the five of its end wait for the
+    // next turn, when the values are in place.
+    const std::size_t before = item_->titles.size();
+    EXPECT_EQ(before, 3u);
+    EXPECT_EQ(lastTitle().plainText(), "Codex H--%/D--%/W--%");
+    queue_.runUntilIdle();
+    // Five redraws, plus the first step of the pulse.
+    EXPECT_EQ(item_->titles.size(), before + 6);
+    EXPECT_EQ(lastTitle().plainText(), "Codex H73%/D12%/W64%");
+}
+
+TEST_F(StatusItemControllerTest, ColoursTheTitleByPaceUnlessARefreshFailed) {
+    struct Case {
+        const char* name;
+        double weeklyUsed;
+        bool thenFail;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"on track", 36, false, SystemColor::green()},
+        {"near the limit", 42, false, SystemColor::orange()},
+        {"over pace", 60, false, SystemColor::red()},
+        {"over pace, then a failure", 60, true, SystemColor::orange()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualMainQueue queue;
+        HeldFetchRunner fetches;
+        auto viewModel = UsageViewModel::create(
+            CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "https://x"),
+            UsageViewModelEnvironment{queue, queue, fetches, loginItems_});
+        auto statusItem = std::make_unique<RecordingStatusItem>();
+        auto& item = *statusItem;
+        auto controller = StatusItemController::create(viewModel, queue, std::move(statusItem),
+                                                       std::make_unique<RecordingPopover>());
+        queue.runUntilIdle();
+        fetches.finish(usageRecord(27, c.weeklyUsed));
+        queue.advance(1s);
+        if (c.thenFail) {
+            viewModel->refresh();
+            fetches.finish(FetchError{CodexUsageError::serverError});
+            queue.advance(1s);
+        }
+        EXPECT_EQ(item.titles.back().baseColor, c.expected);
+        EXPECT_EQ(litOffset(item.titles.back()), std::nullopt);
+    }
+}
+
+TEST_F(StatusItemControllerTest, ToolTipExplainsTheFailure) {
+    finishRefresh(FetchError{CodexAuthError::notFound});
+    queue_.runUntilIdle();
+    EXPECT_EQ(lastTitle().plainText(), "Codex H--%/D--%/W--% \u26A0");
+    EXPECT_EQ(lastTitle().baseColor, SystemColor::orange());
+    EXPECT_EQ(item_->toolTip, "Codex authentication not found. Sign in to Codex first.");
+
+    viewModel_->refresh();
+    fetches_.finish(usageRecord(27, 36));
+    queue_.advance(1s);
+    viewModel_->refresh();
+    fetches_.finish(FetchError{CodexUsageError::networkUnavailable});
+    queue_.runUntilIdle();
+    EXPECT_EQ(lastTitle().plainText(), "Codex H73%/D12%/W64% \u26A0 stale");
+    EXPECT_TRUE(item_->toolTip.startsWith(
+        "Codex could not be reached. The latest usage is still shown. Last successful refresh: "));
+    EXPECT_TRUE(item_->toolTip.endsWith("."));
+    EXPECT_EQ(item_->accessibleLabel, "Tallyfin");
+}
+
+TEST_F(StatusItemControllerTest, EachNewRecordSweepsTheDigitsFortyFiveMillisecondsApart) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.runUntilIdle();
+    std::vector<std::optional<std::int64_t>> steps{controller_->highlightedCharacterIndex()};
+    for (int i = 0; i < 6; ++i) {
+        queue_.advance(45ms);
+        steps.push_back(controller_->highlightedCharacterIndex());
+    }
+    const std::vector<std::optional<std::int64_t>> expected{7, 8, 12, 13, 17, 18, std::nullopt};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(litSequence(), (std::vector<std::optional<std::int64_t>>{std::nullopt, 7, 8, 12, 13,
+                                                                       17, 18, std::nullopt}));
+}
+
+TEST_F(StatusItemControllerTest, TheValueCurrentAtSubscriptionStartsNoSweep) {
+    queue_.advance(10s);
+    EXPECT_EQ(litSequence(), (std::vector<std::optional<std::int64_t>>{std::nullopt}));
+    EXPECT_EQ(controller_->highlightedCharacterIndex(), std::nullopt);
+}
+
+TEST_F(StatusItemControllerTest, ANewRecordDuringASweepRestartsItOnTheNewTitle) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.advance(100ms);
+    viewModel_->refresh();
+    fetches_.finish(usageRecord(1, 3));
+    queue_.advance(1s);
+    const std::vector<std::optional<std::int64_t>> expected{
+        std::nullopt, 7, 8, 12, 7, 8, 12, 13, 17, 18, std::nullopt};
+    EXPECT_EQ(litSequence(), expected);
+    EXPECT_EQ(lastTitle().plainText(), "Codex H99%/D01%/W97%");
+}
+
+TEST_F(StatusItemControllerTest, ASweepKeepsTheOffsetsOfTheTitleItStartedOn) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.advance(60ms);
+    viewModel_->refresh();
+    fetches_.finish(FetchError{CodexUsageError::serverError});
+    queue_.advance(1s);
+    const std::vector<std::optional<std::int64_t>> expected{std::nullopt, 7,  8,  12,
+                                                            13,           17, 18, std::nullopt};
+    EXPECT_EQ(litSequence(), expected);
+    EXPECT_EQ(lastTitle().plainText(), "Codex H73%/D12%/W64% \u26A0 stale");
+    EXPECT_EQ(lastTitle().baseColor, SystemColor::orange());
+}
+
+TEST_F(StatusItemControllerTest, ASweepOverATitleWithoutDigitsOnlyRedrawsOnce) {
+    queue_.runUntilIdle();
+    const std::size_t before = item_->titles.size();
+    controller_->pulseTitle();
+    queue_.runUntilIdle();
+    EXPECT_EQ(item_->titles.size(), before + 1);
+    EXPECT_EQ(litOffset(lastTitle()), std::nullopt);
+    EXPECT_EQ(controller_->highlightedCharacterIndex(), std::nullopt);
+}
+
+TEST_F(StatusItemControllerTest, AClickTogglesThePanelUnderTheItem) {
+    ASSERT_TRUE(item_->clickHandler);
+    item_->clickHandler(item_->anchor);
+    EXPECT_TRUE(popover_->shown);
+    ASSERT_EQ(popover_->anchors.size(), 1u);
+    EXPECT_EQ(popover_->anchors.front(), item_->anchor);
+    item_->clickHandler(item_->anchor);
+    EXPECT_FALSE(popover_->shown);
+    controller_->togglePopover();
+    EXPECT_TRUE(popover_->shown);
+    EXPECT_EQ(popover_->anchors.size(), 2u);
+}
+
+TEST_F(StatusItemControllerTest, WorksWithoutAStatusItem) {
+    auto panel = std::make_unique<RecordingPopover>();
+    auto& popover = *panel;
+    auto controller = StatusItemController::create(viewModel_, queue_, nullptr, std::move(panel));
+    finishRefresh(usageRecord(27, 36));
+    queue_.advance(1s);
+    controller->togglePopover();
+    EXPECT_FALSE(popover.shown);
+}
+
+TEST_F(StatusItemControllerTest, PendingWorkIsHarmlessOnceTheControllerIsGone) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.runUntilIdle();
+    controller_->pulseTitle();
+    item_ = nullptr;
+    popover_ = nullptr;
+    controller_.reset();
+    viewModel_->refresh();
+    fetches_.finish(usageRecord(10, 20));
+    queue_.advance(1s);
+    EXPECT_EQ(queue_.pendingJobs(), 1u);  // only the view model's five-minute loop
+}
+
+}  // namespace
+}  // namespace tallyfin
