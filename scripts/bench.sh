@@ -9,33 +9,13 @@ idle_seconds="${IDLE_SECONDS:-60}"
 
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
     -DTALLYFIN_LOOPBACK_PORT=47824 >/dev/null
-cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server tallyfin_reference_window >/dev/null
+cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server tallyfin_reference_window \
+    tallyfin_panel_bench >/dev/null
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+poll_interval=0.005
+source "$source_dir/scripts/lib/background_processes.sh"
 
-wait_until() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            return 1
-        fi
-        sleep 0.005
-    done
-}
 now_ms() { date +%s%3N; }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
 # utime + stime of all threads, ended ones included, in clock ticks.
@@ -127,3 +107,6 @@ printf '%-52s %10s %12s\n' "PSS after the first refresh (KiB)" "$app_pss_refresh
 printf '%-52s %10s %12s\n' "PSS after the panel was opened and closed (KiB)" "$app_pss_panel" "$reference_pss"
 printf '%-52s %10s %12s\n' "CPU ticks over ${idle_seconds} s idle (1 tick = 1/$(getconf CLK_TCK) s)" "$app_ticks" "$reference_ticks"
 printf '%-52s %10s %12s\n' "context switches over ${idle_seconds} s idle" "$app_switches" "$reference_switches"
+
+echo
+QT_QPA_PLATFORM=offscreen "$build/bench/tallyfin_panel_bench"

@@ -11,29 +11,13 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/unique_fd.h"
+
 namespace tallyfin {
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
-bool armed(const Descriptor& timer, std::chrono::milliseconds duration) {
+bool armed(const UniqueFd& timer, std::chrono::milliseconds duration) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
     itimerspec setting{};
     setting.it_value.tv_sec = static_cast<time_t>(seconds.count());
@@ -60,8 +44,8 @@ bool BootClockWaiter::wait(std::chrono::milliseconds duration, std::stop_token s
     if (duration <= std::chrono::milliseconds::zero()) {
         return true;
     }
-    const Descriptor timer(timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC));
-    const Descriptor stopEvent(eventfd(0, EFD_CLOEXEC));
+    const UniqueFd timer(timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC));
+    const UniqueFd stopEvent(eventfd(0, EFD_CLOEXEC));
     if (!timer.valid() || !stopEvent.valid() || !armed(timer, duration)) {
         return waitOnSteadyClock(duration, std::move(stop));
     }

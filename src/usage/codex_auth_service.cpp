@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/unique_fd.h"
 #include "usage/codex_auth_decoding.h"
 #include "usage/secret_wipe.h"
 #include "usage/user_home_directory.h"
@@ -20,37 +21,10 @@ namespace {
 // exhaust memory.
 constexpr std::size_t kMaximumFileSize = std::size_t{1} << 20;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-    [[nodiscard]] int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-class WipedOnExit {
-public:
-    explicit WipedOnExit(std::string& secret) : secret_(secret) {}
-    WipedOnExit(const WipedOnExit&) = delete;
-    WipedOnExit& operator=(const WipedOnExit&) = delete;
-    ~WipedOnExit() { wipeSecret(secret_); }
-
-private:
-    std::string& secret_;
-};
-
 // Reads a regular file of at most kMaximumFileSize bytes into `contents`. Non-blocking, so that
 // a FIFO or device swapped in for the file cannot stall the fetch; those are refused anyway.
 bool readRegularFile(const std::filesystem::path& path, std::string& contents) {
-    const FileDescriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    const UniqueFd file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (file.get() < 0) {
         return false;
     }
@@ -109,7 +83,7 @@ std::variant<AccessToken, CodexAuthError> CodexAuthService::readAccessToken() co
 
     try {
         std::string contents;
-        const WipedOnExit wiped{contents};
+        const SecretWipeGuard wiped{contents};
         if (!readRegularFile(path, contents)) {
             return CodexAuthError::unreadable;
         }

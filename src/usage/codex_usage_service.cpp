@@ -32,18 +32,6 @@ std::variant<AccessToken, CodexAuthError> readSendableToken(const CodexAuthServi
     return token;
 }
 
-// Clears the Authorization value of a request once the transfer is over.
-class WipedOnExit {
-public:
-    explicit WipedOnExit(std::string& secret) : secret_(secret) {}
-    WipedOnExit(const WipedOnExit&) = delete;
-    WipedOnExit& operator=(const WipedOnExit&) = delete;
-    ~WipedOnExit() { wipeSecret(secret_); }
-
-private:
-    std::string& secret_;
-};
-
 CodexUsageError errorForStatus(long status) {
     switch (status) {
         case 401:
@@ -131,7 +119,7 @@ std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::att
     request.headers.reserve(2);
     request.headers.emplace_back("Accept", "application/json");
     auto& authorization = request.headers.emplace_back("Authorization", std::string()).second;
-    const WipedOnExit wiped(authorization);
+    const SecretWipeGuard wiped(authorization);
     authorization.reserve(bearer.size() + token.reveal().size());
     authorization.append(bearer).append(token.reveal());
 

@@ -17,18 +17,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exit 77
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$source/scripts/lib/background_processes.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -36,17 +25,6 @@ fail() {
         [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
     done
     exit 1
-}
-
-# Polls `command...` until it succeeds or `seconds` have passed.
-wait_until() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
-    done
 }
 
 visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
