@@ -55,7 +55,9 @@ pids+=($!)
 titled() { xdotool search --onlyvisible --name '^Codex H[0-9]' >/dev/null 2>&1; }
 wait_until 20 titled || { echo "demo: no title appeared" >&2; cat "$tmp/app.log" >&2; exit 1; }
 strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
-# Let the digit sweep finish before taking the picture.
+# The pictures show neither the splash card (1.8 s) nor the digit sweep.
+splash_gone() { ! xdotool search --onlyvisible --name '^Tallyfin$' >/dev/null 2>&1; }
+wait_until 10 splash_gone || { echo "demo: the splash window did not go away" >&2; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$strip")"
 import -window root -crop "$((WIDTH + 24))x$((HEIGHT + 24))+$((X - 12))+$((Y - 6))" \

@@ -60,15 +60,15 @@ std::optional<std::string> execArgument(std::string_view path) {
         if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
             return std::nullopt;
         }
+        // The file's string escapes are undone before the Exec quoting, so the quoting's
+        // backslash is itself escaped: \\" for a quote, four backslashes for one backslash.
         switch (c) {
             case '"':
             case '`':
             case '$':
-                quoted += '\\';
+                quoted += "\\\\";
                 quoted += c;
                 break;
-            // A backslash is escaped once for the Exec quoting and each of the two again for
-            // the file's own string escapes.
             case '\\':
                 quoted += "\\\\\\\\";
                 break;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tallyfin {
@@ -68,6 +69,26 @@ struct BodySink {
     }
 };
 
+// Whether the header block of the final reply arrived whole. libcurl reports a connection that
+// closes in the middle of the header block as a finished transfer with the status already read.
+struct HeaderBlock {
+    bool complete = false;
+
+    static std::size_t line(char* data, std::size_t size, std::size_t count, void* context) {
+        auto& block = *static_cast<HeaderBlock*>(context);
+        const std::size_t length = size * count;
+        const std::string_view text(data, length);
+        // Status lines open a block (interim replies come first); a blank line ends it. Lines
+        // after the end are trailers of a chunked body and change nothing.
+        if (text.starts_with("HTTP/")) {
+            block.complete = false;
+        } else if (text == "\r\n" || text == "\n") {
+            block.complete = true;
+        }
+        return length;
+    }
+};
+
 class Options {
 public:
     explicit Options(CURL* easy) : easy_(easy) {}
@@ -94,7 +115,7 @@ long idleSeconds(std::chrono::milliseconds idleTimeout) {
 }
 
 bool configure(CURL* easy, const HttpRequest& request, const HeaderLines& headers, BodySink& sink,
-               const std::string& caBundle) {
+               HeaderBlock& headerBlock, const std::string& caBundle) {
     Options options(easy);
     options.set(CURLOPT_URL, request.url.c_str())
         .set(CURLOPT_HTTPGET, 1L)
@@ -105,13 +126,17 @@ bool configure(CURL* easy, const HttpRequest& request, const HeaderLines& header
         .set(CURLOPT_FOLLOWLOCATION, 0L)
         .set(CURLOPT_PROXY, "")
         .set(CURLOPT_NOSIGNAL, 1L)
+        // A stop during a name lookup would otherwise wait for the resolver thread to finish.
+        .set(CURLOPT_QUICK_EXIT, 1L)
         .set(CURLOPT_SSL_VERIFYPEER, 1L)
         .set(CURLOPT_SSL_VERIFYHOST, 2L)
         .set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.idleTimeout.count()))
         .set(CURLOPT_LOW_SPEED_LIMIT, 1L)
         .set(CURLOPT_LOW_SPEED_TIME, idleSeconds(request.idleTimeout))
         .set(CURLOPT_WRITEFUNCTION, &BodySink::write)
-        .set(CURLOPT_WRITEDATA, &sink);
+        .set(CURLOPT_WRITEDATA, &sink)
+        .set(CURLOPT_HEADERFUNCTION, &HeaderBlock::line)
+        .set(CURLOPT_HEADERDATA, &headerBlock);
     if (!caBundle.empty()) {
         options.set(CURLOPT_CAINFO, caBundle.c_str()).set(CURLOPT_CAPATH, nullptr);
     }
@@ -124,13 +149,16 @@ bool handshakeCompleted(CURL* easy) {
            microseconds > 0;
 }
 
-HttpResult resultOf(CURL* easy, CURLcode code, BodySink& sink) {
+HttpResult resultOf(CURL* easy, CURLcode code, BodySink& sink, const HeaderBlock& headerBlock) {
     switch (code) {
         case CURLE_OK: {
             long status = 0;
             if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
                 status == 0) {
                 return HttpFailure::notHttp;
+            }
+            if (!headerBlock.complete) {
+                return HttpFailure::transport;
             }
             return HttpReply{status, std::move(sink.bytes)};
         }
@@ -165,7 +193,8 @@ HttpResult CurlHttpSession::get(const HttpRequest& request, std::stop_token stop
         }
     }
     BodySink sink;
-    if (!configure(easy.get(), request, headers, sink, caBundle_) ||
+    HeaderBlock headerBlock;
+    if (!configure(easy.get(), request, headers, sink, headerBlock, caBundle_) ||
         curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
         return HttpFailure::transport;
     }
@@ -185,7 +214,7 @@ HttpResult CurlHttpSession::get(const HttpRequest& request, std::stop_token stop
                 int queued = 0;
                 const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
                 result = message != nullptr && message->msg == CURLMSG_DONE
-                             ? resultOf(easy.get(), message->data.result, sink)
+                             ? resultOf(easy.get(), message->data.result, sink, headerBlock)
                              : HttpResult{HttpFailure::transport};
             } else if (curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK) {
                 result = HttpFailure::transport;

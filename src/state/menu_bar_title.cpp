@@ -16,7 +16,8 @@ std::string titleFigure(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) {
         return "--";
     }
-    const double rounded = std::round(*value);
+    // Adding zero turns a negative zero (a used share of -0, or -0.4 rounded) into "00", not "-0".
+    const double rounded = std::round(*value) + 0.0;
     // Sized by a first call: a finite value can run to more than 300 digits.
     const int length = std::snprintf(nullptr, 0, "%02.0f", rounded);
     if (length <= 0) {

@@ -60,7 +60,8 @@ public:
     // Starts a refresh unless one is in flight; `done` runs on the main thread when it has ended
     // (at once when the guard turned it away), and not at all if the view model is gone by then.
     void refresh(Job done = {});
-    // Refreshes only when the last attempt is more than 60 seconds old.
+    // Refreshes when no refresh has been attempted yet or the last attempt is more than 60
+    // seconds old.
     void refreshIfStale(Job done = {});
 
     void setLaunchAtLogin(bool enabled);

@@ -1,6 +1,7 @@
 #include "app/app_version.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -98,12 +99,40 @@ TEST_F(AppVersionGitTest, FallsBackToTheNearestTagOrThePlaceholder) {
     EXPECT_EQ(AppVersion::resolve("", plainFolder("gone") / "missing"), "0.0.0");
 }
 
-TEST_F(AppVersionGitTest, RecordedVersionIsUsedAsItStands) {
+volatile sig_atomic_t childrenEnded = 0;
+
+// Counts the children of this process that end while it exists. This test program has one
+// thread, so the signal of a child that has been waited for has been handled by then.
+class ChildEndCounter {
+public:
+    ChildEndCounter() {
+        struct sigaction action {};
+        action.sa_handler = [](int) { childrenEnded = childrenEnded + 1; };
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGCHLD, &action, &previous_);
+        childrenEnded = 0;
+    }
+    ChildEndCounter(const ChildEndCounter&) = delete;
+    ChildEndCounter& operator=(const ChildEndCounter&) = delete;
+    ~ChildEndCounter() { ::sigaction(SIGCHLD, &previous_, nullptr); }
+
+    [[nodiscard]] int count() const { return childrenEnded; }
+
+private:
+    struct sigaction previous_ {};
+};
+
+TEST_F(AppVersionGitTest, RecordedVersionIsUsedAsItStandsWithoutStartingGit) {
     const fs::path tagged = repository("tagged", "v9.9.9");
+    const ChildEndCounter children;
     for (const char* recorded : {"1.4.2", "1.4", "2.0 beta", " 3.0.0 "}) {
         SCOPED_TRACE(recorded);
         EXPECT_EQ(AppVersion::resolve(recorded, tagged), recorded);
     }
+    EXPECT_EQ(children.count(), 0);
+    EXPECT_EQ(AppVersion::resolve("0.0.0", tagged), "9.9.9");
+    EXPECT_EQ(children.count(), 1);
 }
 
 }  // namespace

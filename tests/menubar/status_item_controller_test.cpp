@@ -187,6 +187,19 @@ TEST_F(StatusItemControllerTest, ANewRecordDuringASweepRestartsItOnTheNewTitle) 
     EXPECT_EQ(lastTitle().plainText(), "Codex H99%/D01%/W97%");
 }
 
+// The old sweep clears its last highlight before the new one lights its first digit.
+TEST_F(StatusItemControllerTest, ASweepCancelledInItsLastSleepStillClearsTheHighlight) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.advance(240ms);
+    ASSERT_EQ(controller_->highlightedCharacterIndex(), 18);
+    viewModel_->refresh();
+    fetches_.finish(usageRecord(1, 3));
+    queue_.advance(1s);
+    const std::vector<std::optional<std::int64_t>> expected{
+        std::nullopt, 7, 8, 12, 13, 17, 18, std::nullopt, 7, 8, 12, 13, 17, 18, std::nullopt};
+    EXPECT_EQ(litSequence(), expected);
+}
+
 TEST_F(StatusItemControllerTest, ASweepKeepsTheOffsetsOfTheTitleItStartedOn) {
     finishRefresh(usageRecord(27, 36));
     queue_.advance(60ms);

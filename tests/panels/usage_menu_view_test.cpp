@@ -79,6 +79,20 @@ TEST_F(UsageMenuViewTest, NowMovesOnEveryMinuteOnlyWhileShown) {
     EXPECT_EQ(view.now(), shownAt + 180s);
 }
 
+TEST_F(UsageMenuViewTest, CountdownFollowsTheMinuteTickWithoutARefresh) {
+    view.show();
+    CodexUsage usage = oneWindowUsage();
+    usage.rateLimit->primaryWindow->resetAt = unixSeconds(live.queue.now()) + 3600;
+    live.fetches.finish(usage);
+    live.queue.runUntilIdle();
+    EXPECT_THAT(shownTexts(view), Contains("Resets in 1h 0m"));
+    const std::size_t fetches = live.fetches.inFlight();
+
+    live.queue.advance(60s);
+    EXPECT_THAT(shownTexts(view), Contains("Resets in 59m"));
+    EXPECT_EQ(live.fetches.inFlight(), fetches);
+}
+
 TEST_F(UsageMenuViewTest, ToggleChangesTheLoginItemAndShowsTheViewModelsValue) {
     view.show();
     live.queue.runUntilIdle();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "panels/color_role_palette.h"
 #include "panels/small_spinner.h"
 #include "widget_inspection.h"
 
@@ -96,6 +97,91 @@ TEST(UsagePanelViewTest, EveryStateRendersAtThePanelWidthWithoutWarnings) {
         EXPECT_THAT(texts, IsSupersetOf(sample.shown));
         for (const auto& text : sample.notShown) {
             EXPECT_THAT(texts, Not(Contains(text)));
+        }
+    }
+}
+
+TEST(UsagePanelViewTest, EachLineHasItsSizeWeightAndColour) {
+    CodexUsage usage = fullUsage();
+    usage.rateLimit->primaryWindow = windowOf(27.5, 5 * 3600.0, 3 * 3600.0);
+    usage.rateLimit->secondaryWindow = windowOf(85, 7 * 86400.0, 4 * 86400.0);
+    auto stale = snapshotOf(usage, failure);
+    stale.lastSuccessfulRefresh = now - std::chrono::minutes(12);
+    stale.launchAtLoginError = "Tallyfin could not be added to the login items.";
+    stale.weeklyPaceRatio = 1.4;
+    stale.dailyPace = 20;
+    stale.dailyBudget = 100.0 / 7;
+    CodexUsage unmeasured = fullUsage();
+    unmeasured.rateLimit->primaryWindow = UsageWindow{};
+
+    constexpr int caption = 10;
+    constexpr int callout = 12;
+    constexpr int body = 13;
+    const auto regular = QFont::Normal;
+    const auto semibold = QFont::DemiBold;
+    const struct Line {
+        const char* text;
+        int pixelSize;
+        QFont::Weight weight;
+        ColorRole color;
+    } staleLines[] = {
+        {"Codex Usage", 16, semibold, ColorRole::primary},
+        {"5-hour allowance", 12, regular, ColorRole::secondaryText},
+        {"28% used", 11, regular, ColorRole::primary},
+        {"73% remaining", 11, regular, ColorRole::primary},
+        {"Hourly rate: 14% / 20% budget", 11, regular, ColorRole::secondaryText},
+        {"Resets Mar 2, 2026, 12:00\u202FPM", 11, regular, ColorRole::primary},
+        {"Resets in 3h 0m", 11, regular, ColorRole::secondaryText},
+        {"Weekly allowance", 12, regular, ColorRole::secondaryText},
+        {"85% used", 11, regular, ColorRole::systemRed},
+        {"15% remaining", 11, semibold, ColorRole::systemRed},
+        {"Resets in 4d 0h", 11, regular, ColorRole::secondaryText},
+        {"Weekly pace", 12, regular, ColorRole::secondaryText},
+        {"Over pace", body, semibold, ColorRole::systemRed},
+        {"Daily pace: 20% / 14% budget", 11, regular, ColorRole::systemRed},
+        {"Credits: 12.50", 11, regular, ColorRole::primary},
+        {"Rate limit: Not reached", 11, regular, ColorRole::primary},
+        {"Last checked: 12 minutes ago", 11, regular, ColorRole::secondaryText},
+        {"Codex usage is temporarily unavailable.", caption, regular, ColorRole::systemOrange},
+        {"Tallyfin could not be added to the login items.", caption, regular, ColorRole::systemRed},
+    };
+    const Line waitingLines[] = {
+        {"Codex usage is temporarily unavailable.", callout, regular, ColorRole::secondaryText},
+    };
+    const Line unmeasuredLines[] = {
+        {"Usage unavailable", 11, regular, ColorRole::secondaryText},
+        {"Weekly pace", 12, regular, ColorRole::secondaryText},
+        {"Daily pace unavailable", 11, regular, ColorRole::secondaryText},
+    };
+    const struct {
+        const char* name;
+        PanelSnapshot snapshot;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"stale usage", stale, {std::begin(staleLines), std::end(staleLines)}},
+        {"waiting",
+         snapshotOf(std::nullopt, failure),
+         {std::begin(waitingLines), std::end(waitingLines)}},
+        {"unmeasured window",
+         snapshotOf(unmeasured, std::nullopt),
+         {std::begin(unmeasuredLines), std::end(unmeasuredLines)}},
+    };
+    for (const auto& sample : cases) {
+        Recorded recorded;
+        UsagePanelView view(recorded.actions());
+        view.setContent(buildPanelContent(sample.snapshot));
+        for (const Line& line : sample.lines) {
+            SCOPED_TRACE(std::string(sample.name) + ": " + line.text);
+            const QLabel* label = nullptr;
+            for (const QLabel* candidate : view.findChildren<QLabel*>()) {
+                if (candidate->isVisibleTo(&view) && candidate->text() == line.text) {
+                    label = candidate;
+                }
+            }
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->font().pixelSize(), line.pixelSize);
+            EXPECT_EQ(label->font().weight(), line.weight);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), colorFor(line.color));
         }
     }
 }

@@ -17,7 +17,7 @@ TEST(AutostartEntry, ExecArgumentIsQuotedAndEscapedForTheEntryFile) {
     const ExecCase cases[] = {
         {"/usr/bin/tallyfin", R"("/usr/bin/tallyfin")"},
         {"/opt/My Apps/tallyfin", R"("/opt/My Apps/tallyfin")"},
-        {R"(/opt/a"b`c$d/tallyfin)", R"("/opt/a\"b\`c\$d/tallyfin")"},
+        {R"(/opt/a"b`c$d/tallyfin)", R"("/opt/a\\"b\\`c\\$d/tallyfin")"},
         {R"(/opt/back\slash/tallyfin)", R"("/opt/back\\\\slash/tallyfin")"},
         {"/opt/100%/tallyfin", R"("/opt/100%%/tallyfin")"},
         {"/opt/caf\xC3\xA9/tallyfin", "\"/opt/caf\xC3\xA9/tallyfin\""},

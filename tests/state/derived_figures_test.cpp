@@ -121,6 +121,24 @@ TEST(DerivedFigures, FiguresAndTitleFollowTheRecordAndTheLastError) {
     }
 }
 
+// The pace figure of the title is read at the moment the title is read, not when the record came.
+TEST(DerivedFigures, TitlePaceIsTakenAtTheCurrentTime) {
+    ViewModelHarness harness;
+    const auto viewModel = harness.makeViewModel();
+    harness.queue.runUntilIdle();
+    const double fiveDaysOn = unixSeconds(harness.queue.now()) + tenDays / 2;
+    UsageWindow weekly = usageWindow(50, tenDays);
+    weekly.resetAt = fiveDaysOn;
+    harness.fetches.finish(usageRecord(usageWindow(10), weekly));
+    harness.queue.runUntilIdle();
+    EXPECT_EQ(viewModel->menuBarTitle(), "Codex H90%/D10%/W50%");
+
+    harness.queue.setWallTime(harness.queue.now() + 60h);
+
+    EXPECT_EQ(viewModel->menuBarTitle(), "Codex H90%/D07%/W50%");
+    EXPECT_NEAR(*viewModel->dailyPace(viewModel->now()), 50 / 7.5, 1e-9);
+}
+
 struct TitleFigureCase {
     std::optional<double> value;
     std::string text;
@@ -130,7 +148,7 @@ TEST(DerivedFigures, TitleFigureRoundsHalvesAwayFromZeroAndPadsToTwoDigits) {
     const TitleFigureCase cases[] = {
         {std::nullopt, "--"}, {nan, "--"},    {infinity, "--"}, {-infinity, "--"}, {0, "00"},
         {0.5, "01"},          {2.5, "03"},    {7, "07"},        {72.5, "73"},      {99.5, "100"},
-        {100, "100"},         {2400, "2400"},
+        {100, "100"},         {2400, "2400"}, {-0.0, "00"},     {-0.4, "00"},      {-2.5, "-3"},
     };
     for (const TitleFigureCase& figureCase : cases) {
         SCOPED_TRACE(figureCase.text);

@@ -127,6 +127,7 @@ void answer(SSL* ssl, int client, int wake, const ServerAction& action) {
                             "Content-Length: 100\r\nConnection: close\r\n\r\n{\"rate_li");
                    },
                    [&](const NotHttpReply&) { send(ssl, "this is not an HTTP reply\r\n\r\n"); },
+                   [&](const RawReply& raw) { send(ssl, raw.bytes); },
                },
                action);
 }

@@ -28,7 +28,12 @@ struct CloseMidReply {};
 // Answers with a line of text that is not an HTTP reply and closes the connection.
 struct NotHttpReply {};
 
-using ServerAction = std::variant<ServerReply, StaySilent, CloseMidReply, NotHttpReply>;
+// Sends these bytes as they stand and closes the connection.
+struct RawReply {
+    std::string bytes;
+};
+
+using ServerAction = std::variant<ServerReply, StaySilent, CloseMidReply, NotHttpReply, RawReply>;
 
 // Chooses the server's answer to each request; called on the server's thread.
 using Responder = std::function<ServerAction(const ReceivedRequest&)>;

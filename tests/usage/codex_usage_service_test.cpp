@@ -5,9 +5,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -330,6 +332,25 @@ TEST_F(CodexUsageServiceTest, RereadFailurePassesOutWithoutAnotherRequest) {
         EXPECT_EQ(describe(outcome), describe(row.expected));
         EXPECT_EQ(session_->requests().size(), 1U);
     }
+}
+
+TEST(CodexUsageErrorTest, Messages) {
+    const std::vector<std::pair<CodexUsageError, std::string_view>> cases = {
+        {CodexUsageError::invalidResponse, "Codex returned an unexpected response."},
+        {CodexUsageError::unauthorized,
+         "Codex authentication was rejected. Sign in to Codex again."},
+        {CodexUsageError::rateLimited, "Codex is temporarily rate-limiting refreshes."},
+        {CodexUsageError::serverError, "Codex usage is temporarily unavailable."},
+        {CodexUsageError::invalidData, "Codex returned usage data in an unsupported format."},
+        {CodexUsageError::networkUnavailable,
+         "Codex could not be reached. The latest usage is still shown."},
+    };
+    for (const auto& [error, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(message(error), text);
+        EXPECT_EQ(userMessage(FetchError{error}), text);
+    }
+    EXPECT_EQ(userMessage(FetchError{FetchCancelled{}}), std::nullopt);
 }
 
 TEST(CodexUsageServiceEndpointTest, AppendsTheUsagePathToTheOrigin) {

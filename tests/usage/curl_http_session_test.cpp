@@ -78,6 +78,26 @@ TEST_F(CurlHttpSessionTest, HandsBackEveryStatusWithItsBody) {
     EXPECT_EQ(server_.received().size(), rows.size());
 }
 
+TEST_F(CurlHttpSessionTest, ReadsEveryFramingOfAWholeReply) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Row> rows = {
+        {"InterimReplyFirst",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"},
+        {"ChunkedWithTrailer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTrailer: X-Digest\r\n\r\n"
+         "2\r\n{}\r\n0\r\nX-Digest: 1\r\n\r\n"},
+        {"EndedByTheConnection", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{}"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server_.enqueue(RawReply{row.bytes});
+        EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), "200 {}");
+    }
+}
+
 TEST_F(CurlHttpSessionTest, TransfersWithoutAWholeHttpReplyFail) {
     struct Row {
         const char* name;
@@ -89,6 +109,8 @@ TEST_F(CurlHttpSessionTest, TransfersWithoutAWholeHttpReplyFail) {
         {"ClosedMidReply", CloseMidReply{}, 20s, "transport"},
         {"SilentPastTheIdleTimeout", StaySilent{}, 1s, "transport"},
         {"NotHttp", NotHttpReply{}, 20s, "notHttp"},
+        {"ClosedMidHeaders", RawReply{"HTTP/1.1 200 OK\r\nContent-Ty"}, 20s, "transport"},
+        {"ClosedAfterTheStatusLine", RawReply{"HTTP/1.1 401 Unauthorized\r\n"}, 20s, "transport"},
         {"BodyOverTheCap",
          ServerReply{200, std::string(CurlHttpSession::maxBodyBytes + 1, ' '), {}}, 20s,
          "transport"},
@@ -105,6 +127,13 @@ TEST_F(CurlHttpSessionTest, RefusedConnectionIsATransportFailure) {
     const std::string url =
         "https://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/backend-api/wham/usage";
     EXPECT_EQ(describe(session_.get(usageRequest(url), {})), "transport");
+}
+
+TEST_F(CurlHttpSessionTest, SilenceDuringTheHandshakeRunsIntoTheIdleTimeout) {
+    const MuteLoopbackListener mute;
+    const std::string url =
+        "https://127.0.0.1:" + std::to_string(mute.port()) + "/backend-api/wham/usage";
+    EXPECT_EQ(describe(session_.get(usageRequest(url, 1s), {})), "transport");
 }
 
 TEST_F(CurlHttpSessionTest, UntrustedCertificatesNeverReachTheServer) {
