@@ -44,7 +44,10 @@ DesktopServices::DesktopServices()
     : loginItems_(
           XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"), homeFolder()),
           executablePath(), std::string(BuildSettings::appId())),
-      fetches_(queue_) {}
+      fetches_(queue_),
+      heapTrimmer_(queue_) {
+    QCoreApplication::instance()->installEventFilter(&heapTrimmer_);
+}
 
 AppEnvironment DesktopServices::appEnvironment() {
     auto session = std::make_shared<CurlHttpSession>(std::string(BuildSettings::caBundle()));
@@ -61,8 +64,10 @@ AppEnvironment DesktopServices::appEnvironment() {
                 QDBusConnection::sessionBus());
         },
         [this](std::shared_ptr<UsageViewModel> viewModel) {
-            return std::make_unique<PanelPopover>(std::make_unique<UsageMenuView>(
-                std::move(viewModel), queue_, [] { QCoreApplication::quit(); }));
+            return std::make_unique<PanelPopover>([this, viewModel = std::move(viewModel)] {
+                return std::make_unique<UsageMenuView>(viewModel, queue_,
+                                                       [] { QCoreApplication::quit(); });
+            });
         },
     };
 }

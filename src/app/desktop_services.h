@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app_delegate.h"
+#include "app/idle_heap_trimmer.h"
 #include "platform/curl_global.h"
 #include "platform/qt_main_queue.h"
 #include "platform/system_wall_clock.h"
@@ -29,6 +30,7 @@ private:
     SystemWallClock clock_;
     XdgAutostartLoginItems loginItems_;
     ThreadedFetchRunner fetches_;
+    IdleHeapTrimmer heapTrimmer_;
 };
 
 }  // namespace tallyfin

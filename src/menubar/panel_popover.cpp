@@ -7,9 +7,32 @@
 #include "menubar/popover_placement.h"
 
 namespace tallyfin {
+namespace {
 
-PanelPopover::PanelPopover(std::unique_ptr<QWidget> content)
-    : window_(std::make_unique<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint)) {
+// Releases its native window, and with it the backing store's shared memory, once hidden; the
+// next show() creates them again.
+class PopupWindow final : public QWidget {
+public:
+    PopupWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {}
+
+protected:
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible()) {
+                    destroy();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
+PanelPopover::PanelPopover(std::function<std::unique_ptr<QWidget>()> makeContent)
+    : makeContent_(std::move(makeContent)), window_(std::make_unique<PopupWindow>()) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     // The press that closes the popup must not reach the status item, or its release would
@@ -20,7 +43,6 @@ PanelPopover::PanelPopover(std::unique_ptr<QWidget> content)
     auto* layout = new QVBoxLayout(window_.get());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content.release());
 }
 
 PanelPopover::~PanelPopover() = default;
@@ -30,6 +52,10 @@ bool PanelPopover::isShown() const {
 }
 
 void PanelPopover::show(QRect anchor) {
+    if (makeContent_) {
+        window_->layout()->addWidget(makeContent_().release());
+        makeContent_ = nullptr;
+    }
     const QScreen* screen = QGuiApplication::screenAt(anchor.center());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();

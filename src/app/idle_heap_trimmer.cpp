@@ -1,0 +1,35 @@
+#include "app/idle_heap_trimmer.h"
+
+#include <malloc.h>
+
+#include <QEvent>
+#include <QWidget>
+#include <utility>
+
+namespace tallyfin {
+
+IdleHeapTrimmer::IdleHeapTrimmer(MainQueue& queue, std::function<void()> trim)
+    : queue_(queue), trim_(std::move(trim)) {}
+
+std::function<void()> IdleHeapTrimmer::defaultTrim() {
+    return [] { malloc_trim(0); };
+}
+
+bool IdleHeapTrimmer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && !trimPending_) {
+        if (const auto* widget = qobject_cast<const QWidget*>(watched);
+            widget != nullptr && widget->isWindow()) {
+            // Posted, so that what the hiding code releases right after hide() goes back too.
+            trimPending_ = true;
+            queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
+                if (alive.lock()) {
+                    trimPending_ = false;
+                    trim_();
+                }
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tallyfin
