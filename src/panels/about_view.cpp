@@ -31,6 +31,7 @@ QColor whiteAt(float opacity) {
 AboutView::AboutView(std::string_view version, std::string_view supportUrl,
                      std::function<void()> dismiss, QWidget* parent)
     : QWidget(parent), dismiss_(std::move(dismiss)) {
+    setAccessibleName(aboutTitle);
     setPalette(darkPalette());
     setFixedWidth(cardWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);

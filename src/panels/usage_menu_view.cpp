@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app_version.h"
+#include "panels/about_text.h"
 #include "panels/about_view.h"
 #include "panels/panel_content.h"
 #include "panels/usage_panel_view.h"
@@ -105,6 +106,7 @@ void UsageMenuView::openAbout() {
     panel_->hide();
     layout()->addWidget(about_);
     about_->show();
+    window()->setWindowTitle(aboutTitle);
 }
 
 void UsageMenuView::closeAbout() {
@@ -116,6 +118,7 @@ void UsageMenuView::closeAbout() {
     about_->deleteLater();
     about_ = nullptr;
     panel_->show();
+    window()->setWindowTitle(panelTitle);
 }
 
 }  // namespace tallyfin

@@ -116,12 +116,14 @@ TEST_F(UsageMenuViewTest, AboutOpensOverThePanelAndCloseClearsTheFlag) {
         EXPECT_TRUE(about->isVisible());
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(view.sizeHint(), about->sizeHint());
+        EXPECT_EQ(view.windowTitle(), "About Tallyfin");
 
         for (auto* button : about->findChildren<QPushButton*>()) {
             button->click();
         }
         EXPECT_FALSE(view.showingAbout());
         EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(view.windowTitle(), "Codex Usage");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(view.sizeHint(), panel->sizeHint());
         EXPECT_EQ(view.findChild<AboutView*>(), nullptr);
