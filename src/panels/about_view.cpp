@@ -22,10 +22,6 @@ namespace {
 constexpr CardGlow aboutGlow{CardGlow::Anchor::topCenter, 0.28, 180};
 constexpr qreal cornerRadius = 18;
 
-QColor whiteAt(float opacity) {
-    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);
-}
-
 }  // namespace
 
 AboutView::AboutView(std::string_view version, std::string_view supportUrl,

@@ -17,10 +17,6 @@ namespace {
 constexpr CardGlow splashGlow{CardGlow::Anchor::center, 0.32, 150};
 constexpr qreal cornerRadius = 18;
 
-QColor whiteAt(float opacity) {
-    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);
-}
-
 }  // namespace
 
 SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent) : QWidget(parent) {

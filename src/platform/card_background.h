@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 
@@ -14,6 +15,11 @@ struct CardGlow {
 };
 
 inline constexpr qreal glowInnerRadius = 8.0;
+
+// The cards' text colour: white at an opacity, whatever the system's appearance.
+inline QColor whiteAt(float opacity) {
+    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);
+}
 
 // Fills `rect` with the cards' dark diagonal gradient and the glow, clipped to a rounded
 // rectangle of `cornerRadius`. The painter's clip is left as it was.
