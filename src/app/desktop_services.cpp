@@ -1,13 +1,9 @@
 #include "app/desktop_services.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "menubar/panel_popover.h"
 #include "panels/usage_menu_view.h"
@@ -15,23 +11,10 @@
 #include "platform/build_settings.h"
 #include "platform/curl_http_session.h"
 #include "platform/status_item_switcher.h"
+#include "usage/user_home_directory.h"
 
 namespace tallyfin {
 namespace {
-
-std::filesystem::path homeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 &&
-        result != nullptr && result->pw_dir != nullptr) {
-        return result->pw_dir;
-    }
-    return {};
-}
 
 std::filesystem::path executablePath() {
     std::error_code error;
@@ -41,9 +24,9 @@ std::filesystem::path executablePath() {
 }  // namespace
 
 DesktopServices::DesktopServices()
-    : loginItems_(
-          XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"), homeFolder()),
-          executablePath(), std::string(BuildSettings::appId())),
+    : loginItems_(XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"),
+                                                          currentUserHomeDirectory()),
+                  executablePath(), std::string(BuildSettings::appId())),
       fetches_(queue_),
       heapTrimmer_(queue_) {
     QCoreApplication::instance()->installEventFilter(&heapTrimmer_);

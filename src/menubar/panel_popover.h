@@ -20,8 +20,6 @@ public:
     void show(QRect anchor) override;
     void close() override;
 
-    [[nodiscard]] QWidget& window() { return *window_; }
-
 private:
     std::function<std::unique_ptr<QWidget>()> makeContent_;
     std::unique_ptr<QWidget> window_;

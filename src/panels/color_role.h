@@ -10,7 +10,6 @@ enum class ColorRole {
     systemOrange,
     systemRed,
     systemGreen,
-    systemBlue,
 };
 
 }  // namespace tallyfin

@@ -24,8 +24,6 @@ QColor colorFor(ColorRole role) {
             return SystemColor::red();
         case ColorRole::systemGreen:
             return SystemColor::green();
-        case ColorRole::systemBlue:
-            return SystemColor::blue();
     }
     return QColor::fromRgbF(1.0f, 1.0f, 1.0f, primaryOpacity);
 }

@@ -4,6 +4,17 @@
 #include "platform/text_styles.h"
 
 namespace tallyfin {
+namespace {
+
+void setLabelColor(QLabel& label, const QColor& color) {
+    QPalette palette = label.palette();
+    if (palette.color(QPalette::WindowText) != color) {
+        palette.setColor(QPalette::WindowText, color);
+        label.setPalette(palette);
+    }
+}
+
+}  // namespace
 
 QLabel* makeLabel(int pixelSize, ColorRole color, QWidget* parent) {
     return makeLabel(systemFont(pixelSize), color, parent);
@@ -27,21 +38,9 @@ QLabel* makeWrappingLabel(const QFont& font, ColorRole color, QWidget* parent) {
     return label;
 }
 
-void setLabelColor(QLabel& label, ColorRole color) {
-    setLabelColor(label, colorFor(color));
-}
-
-void setLabelColor(QLabel& label, const QColor& color) {
-    QPalette palette = label.palette();
-    if (palette.color(QPalette::WindowText) != color) {
-        palette.setColor(QPalette::WindowText, color);
-        label.setPalette(palette);
-    }
-}
-
 void showText(QLabel& label, const TextContent& content) {
     label.setText(toQString(content.text));
-    setLabelColor(label, content.color);
+    setLabelColor(label, colorFor(content.color));
     const QFont::Weight weight =
         content.weight == TextWeight::semibold ? QFont::DemiBold : QFont::Normal;
     if (label.font().weight() != weight) {

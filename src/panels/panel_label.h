@@ -16,8 +16,6 @@ namespace tallyfin {
 
 [[nodiscard]] QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent);
 
-void setLabelColor(QLabel& label, ColorRole color);
-void setLabelColor(QLabel& label, const QColor& color);
 // Shows `content` in `label`, keeping the label's font size.
 void showText(QLabel& label, const TextContent& content);
 // Shows `text` when present; hides the label (so it takes no space) otherwise.

@@ -39,14 +39,10 @@ std::map<std::string, std::string, std::less<>> mainGroup(std::string_view text)
     return keys;
 }
 
-bool isTrue(const std::map<std::string, std::string, std::less<>>& keys, std::string_view key) {
+bool holds(const std::map<std::string, std::string, std::less<>>& keys, std::string_view key,
+           std::string_view value) {
     const auto found = keys.find(key);
-    return found != keys.end() && found->second == "true";
-}
-
-bool isFalse(const std::map<std::string, std::string, std::less<>>& keys, std::string_view key) {
-    const auto found = keys.find(key);
-    return found != keys.end() && found->second == "false";
+    return found != keys.end() && found->second == value;
 }
 
 }  // namespace
@@ -102,10 +98,10 @@ std::optional<std::string> text(std::string_view executable, std::string_view ap
 
 LoginItemStatus statusOf(std::string_view entryText) {
     const auto keys = mainGroup(entryText);
-    if (!isTrue(keys, markerKey)) {
+    if (!holds(keys, markerKey, "true")) {
         return LoginItemStatus::notRegistered;
     }
-    if (isTrue(keys, "Hidden") || isFalse(keys, "X-GNOME-Autostart-enabled")) {
+    if (holds(keys, "Hidden", "true") || holds(keys, "X-GNOME-Autostart-enabled", "false")) {
         return LoginItemStatus::disabled;
     }
     return LoginItemStatus::enabled;

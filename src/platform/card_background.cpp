@@ -9,6 +9,9 @@
 namespace tallyfin {
 namespace {
 
+// The glow keeps its full strength out to here before it fades.
+constexpr qreal glowInnerRadius = 8.0;
+
 QPointF glowCentre(const QRectF& rect, CardGlow::Anchor anchor) {
     switch (anchor) {
         case CardGlow::Anchor::topLeading:

@@ -14,8 +14,6 @@ struct CardGlow {
     qreal radius;   // where it has faded out completely
 };
 
-inline constexpr qreal glowInnerRadius = 8.0;
-
 // The cards' text colour: white at an opacity, whatever the system's appearance.
 inline QColor whiteAt(float opacity) {
     return QColor::fromRgbF(1.0f, 1.0f, 1.0f, opacity);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/autostart_entry.h"
+#include "platform/unique_fd.h"
 
 namespace tallyfin {
 namespace {
@@ -91,29 +92,27 @@ bool replaceAtomically(const std::filesystem::path& target, const std::string& t
 // Only a regular file of modest size counts; anything else placed there (a folder, a pipe that
 // would block the read) reads as no entry.
 std::optional<std::string> readEntry(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) {
         return std::nullopt;
     }
-    std::optional<std::string> text;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size <= static_cast<off_t>(maxEntrySize)) {
-        text.emplace();
-        char buffer[4096];
-        ssize_t count = 0;
-        while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0 || text->size() + static_cast<std::size_t>(count) > maxEntrySize) {
-                text.reset();
-                break;
-            }
-            text->append(buffer, static_cast<std::size_t>(count));
-        }
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > static_cast<off_t>(maxEntrySize)) {
+        return std::nullopt;
     }
-    ::close(fd);
+    std::string text;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(file.get(), buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 || text.size() + static_cast<std::size_t>(count) > maxEntrySize) {
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "usage/codex_usage_decoding.h"
 
+#include <string>
+#include <type_traits>
+
 #include "usage/json_document.h"
 
 namespace tallyfin {
@@ -16,39 +19,28 @@ const json* presentMember(const json& object, const char* key) {
     return &*found;
 }
 
-bool decodeNumber(const json& object, const char* key, std::optional<double>& field) {
-    const json* value = presentMember(object, key);
-    if (value == nullptr) {
-        return true;
+template <typename Value>
+bool holdsType(const json& value) {
+    if constexpr (std::is_same_v<Value, double>) {
+        return value.is_number();
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        return value.is_boolean();
+    } else {
+        static_assert(std::is_same_v<Value, std::string>);
+        return value.is_string();
     }
-    if (!value->is_number()) {
-        return false;
-    }
-    field = value->get<double>();
-    return true;
 }
 
-bool decodeBoolean(const json& object, const char* key, std::optional<bool>& field) {
+template <typename Value>
+bool decodeScalar(const json& object, const char* key, std::optional<Value>& field) {
     const json* value = presentMember(object, key);
     if (value == nullptr) {
         return true;
     }
-    if (!value->is_boolean()) {
+    if (!holdsType<Value>(*value)) {
         return false;
     }
-    field = value->get<bool>();
-    return true;
-}
-
-bool decodeString(const json& object, const char* key, std::optional<std::string>& field) {
-    const json* value = presentMember(object, key);
-    if (value == nullptr) {
-        return true;
-    }
-    if (!value->is_string()) {
-        return false;
-    }
-    field = value->get<std::string>();
+    field = value->get<Value>();
     return true;
 }
 
@@ -56,10 +48,10 @@ bool decodeFields(const json& object, RateLimit& rateLimit);
 bool decodeFields(const json& object, Credits& credits);
 
 bool decodeFields(const json& object, UsageWindow& window) {
-    return decodeNumber(object, "used_percent", window.usedPercent) &&
-           decodeNumber(object, "limit_window_seconds", window.limitWindowSeconds) &&
-           decodeNumber(object, "reset_after_seconds", window.resetAfterSeconds) &&
-           decodeNumber(object, "reset_at", window.resetAt);
+    return decodeScalar(object, "used_percent", window.usedPercent) &&
+           decodeScalar(object, "limit_window_seconds", window.limitWindowSeconds) &&
+           decodeScalar(object, "reset_after_seconds", window.resetAfterSeconds) &&
+           decodeScalar(object, "reset_at", window.resetAt);
 }
 
 template <typename Record>
@@ -80,17 +72,17 @@ bool decodeRecord(const json& object, const char* key, std::optional<Record>& fi
 }
 
 bool decodeFields(const json& object, RateLimit& rateLimit) {
-    return decodeBoolean(object, "allowed", rateLimit.allowed) &&
-           decodeBoolean(object, "limit_reached", rateLimit.limitReached) &&
+    return decodeScalar(object, "allowed", rateLimit.allowed) &&
+           decodeScalar(object, "limit_reached", rateLimit.limitReached) &&
            decodeRecord(object, "primary_window", rateLimit.primaryWindow) &&
            decodeRecord(object, "secondary_window", rateLimit.secondaryWindow);
 }
 
 bool decodeFields(const json& object, Credits& credits) {
-    return decodeBoolean(object, "has_credits", credits.hasCredits) &&
-           decodeBoolean(object, "unlimited", credits.unlimited) &&
-           decodeBoolean(object, "overage_limit_reached", credits.overageLimitReached) &&
-           decodeString(object, "balance", credits.balance);
+    return decodeScalar(object, "has_credits", credits.hasCredits) &&
+           decodeScalar(object, "unlimited", credits.unlimited) &&
+           decodeScalar(object, "overage_limit_reached", credits.overageLimitReached) &&
+           decodeScalar(object, "balance", credits.balance);
 }
 
 bool decodeFields(const json& object, CodexUsage& usage) {

@@ -5,8 +5,8 @@
 namespace tallyfin {
 namespace {
 
-// The tests are written so that NaN fails them: a NaN length or elapsed share gives no pace, and a
-// NaN used share counts as none used.
+// The comparisons are written so that NaN fails them: a NaN length or elapsed share gives no pace,
+// and a NaN used share counts as none used.
 std::optional<double> pacePercent(const UsageWindow& window, WallTime now, double unitSeconds,
                                   double floorUnits) {
     if (!window.usedPercent || !window.limitWindowSeconds) {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "menubar/status_title.h"
 #include "menubar_fakes.h"
 #include "platform/system_colors.h"
 #include "virtual_main_queue.h"
