@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "panel_snapshots.h"
+
 namespace tallyfin {
 namespace {
 
@@ -29,12 +31,7 @@ CodexUsage usageWith(std::optional<UsageWindow> primary, std::optional<UsageWind
 
 PanelSnapshot snapshotWith(std::optional<CodexUsage> usage,
                            std::optional<std::string> error = std::nullopt) {
-    PanelSnapshot snapshot;
-    snapshot.usage = std::move(usage);
-    snapshot.refreshError = std::move(error);
-    snapshot.now = now;
-    snapshot.renderedAt = now;
-    return snapshot;
+    return snapshotAt(now, std::move(usage), std::move(error));
 }
 
 // Which elements a panel shows, and the two texts that can stand in for the usage.

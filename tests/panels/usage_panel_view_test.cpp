@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "panel_snapshots.h"
 #include "panels/color_role_palette.h"
 #include "panels/small_spinner.h"
 #include "widget_inspection.h"
@@ -26,12 +27,7 @@ UsageWindow windowOf(double used, double length, double resetIn) {
 }
 
 PanelSnapshot snapshotOf(std::optional<CodexUsage> usage, std::optional<std::string> error) {
-    PanelSnapshot snapshot;
-    snapshot.usage = std::move(usage);
-    snapshot.refreshError = std::move(error);
-    snapshot.now = now;
-    snapshot.renderedAt = now;
-    return snapshot;
+    return snapshotAt(now, std::move(usage), std::move(error));
 }
 
 CodexUsage fullUsage() {

@@ -65,13 +65,7 @@ TEST_F(CodexUsageServiceHttpsTest, FetchesAndDecodesTheUsage) {
 
     ASSERT_TRUE(std::holds_alternative<CodexUsage>(outcome));
     EXPECT_EQ(std::get<CodexUsage>(outcome), usageRecord);
-    const auto received = server_.received();
-    ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
-    EXPECT_EQ(received[0].headerLines,
-              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
-                                        "Accept: application/json",
-                                        "Authorization: Bearer header.payload.signature"}));
+    expectOneUsageRequestWithToken("header.payload.signature");
 }
 
 TEST_F(CodexUsageServiceHttpsTest, RetriesTransientFailuresOverTheWire) {

@@ -47,13 +47,7 @@ TEST_F(CurlHttpSessionTest, SendsTheRequestLineHostAndTheGivenHeadersOnly) {
 
     EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), "200 {}");
 
-    const auto received = server_.received();
-    ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
-    EXPECT_EQ(received[0].headerLines,
-              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
-                                        "Accept: application/json",
-                                        "Authorization: Bearer  spaced token "}));
+    expectOneUsageRequestWithToken(" spaced token ");
 }
 
 TEST_F(CurlHttpSessionTest, HandsBackEveryStatusWithItsBody) {
