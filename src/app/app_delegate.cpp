@@ -13,10 +13,16 @@ AppDelegate::AppDelegate(AppEnvironment environment)
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationDidFinishLaunching() {
-    statusItemController_ = StatusItemController::create(viewModel_, environment_.services.queue,
-                                                         environment_.makeStatusItem(),
-                                                         environment_.makePopover(viewModel_));
+    statusItemController_ = StatusItemController::create(
+        viewModel_, environment_.services.queue, environment_.makeStatusItem(),
+        environment_.makePopover(viewModel_), environment_.quit);
     environment_.services.queue.post([] { closeSettingsWindows(); });
+}
+
+void AppDelegate::showUsage() {
+    if (statusItemController_) {
+        statusItemController_->showPopover();
+    }
 }
 
 }  // namespace tallyfin

@@ -18,6 +18,7 @@ struct AppEnvironment {
     CodexUsageService usageService;
     std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
     std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>)> makePopover;
+    std::function<void()> quit;
 };
 
 // Builds and owns the object graph: the view model and the splash at construction, the status
@@ -31,6 +32,8 @@ public:
 
     // Called once, on the first turn of the event loop.
     void applicationDidFinishLaunching();
+    // Another start of the app asked this one to show itself: the panel opens at the item.
+    void showUsage();
 
     [[nodiscard]] const std::shared_ptr<UsageViewModel>& viewModel() const { return viewModel_; }
     [[nodiscard]] const SplashWindowController& splashWindow() const { return *splashWindow_; }

@@ -40,18 +40,21 @@ AppEnvironment DesktopServices::appEnvironment() {
     return AppEnvironment{
         UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
         std::move(usageService),
-        [] {
+        [this] {
             return std::make_unique<StatusItemSwitcher>(
                 QString::fromUtf8(BuildSettings::appId().data(),
                                   static_cast<qsizetype>(BuildSettings::appId().size())),
-                QDBusConnection::sessionBus());
+                sessionBus_);
         },
         [this](std::shared_ptr<UsageViewModel> viewModel) {
             return std::make_unique<PanelPopover>([this, viewModel = std::move(viewModel)] {
-                return std::make_unique<UsageMenuView>(viewModel, queue_,
-                                                       [] { QCoreApplication::quit(); });
+                auto view = std::make_unique<UsageMenuView>(viewModel, queue_,
+                                                            [] { QCoreApplication::quit(); });
+                UsageMenuView* shown = view.get();
+                return PanelContent{std::move(view), [shown] { shown->showAbout(); }};
             });
         },
+        [] { QCoreApplication::quit(); },
     };
 }
 

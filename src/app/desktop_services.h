@@ -6,6 +6,7 @@
 #include "app/idle_heap_trimmer.h"
 #include "platform/curl_global.h"
 #include "platform/qt_main_queue.h"
+#include "platform/session_bus_link.h"
 #include "platform/system_wall_clock.h"
 #include "platform/xdg_autostart_login_items.h"
 #include "state/threaded_fetch_runner.h"
@@ -24,6 +25,8 @@ public:
     // endpoint and trust store, and the desktop's status item with the panel under it.
     [[nodiscard]] AppEnvironment appEnvironment();
 
+    [[nodiscard]] SessionBusLink& sessionBus() { return sessionBus_; }
+
 private:
     CurlGlobal curl_;
     QtMainQueue queue_;
@@ -31,6 +34,7 @@ private:
     XdgAutostartLoginItems loginItems_;
     ThreadedFetchRunner fetches_;
     IdleHeapTrimmer heapTrimmer_;
+    SessionBusLink sessionBus_;
 };
 
 }  // namespace tallyfin

@@ -8,6 +8,7 @@
 #include "app/desktop_services.h"
 #include "app/graphical_session.h"
 #include "platform/build_settings.h"
+#include "platform/single_instance.h"
 
 int main() {
     using namespace tallyfin;
@@ -37,11 +38,22 @@ int main() {
     QApplication application(argumentCount, arguments.data());
     QApplication::setApplicationName(QStringLiteral("Tallyfin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(
-        BuildSettings::appId().data(), static_cast<qsizetype>(BuildSettings::appId().size())));
+    const QString appId = QString::fromUtf8(BuildSettings::appId().data(),
+                                            static_cast<qsizetype>(BuildSettings::appId().size()));
+    QGuiApplication::setDesktopFileName(appId);
 
     DesktopServices services;
+    AppDelegate* running = nullptr;
+    SingleInstance instance(services.sessionBus(), appId, [&running] {
+        if (running != nullptr) {
+            running->showUsage();
+        }
+    });
+    if (instance.claim() == SingleInstance::Claim::runningElsewhere) {
+        return 0;
+    }
     AppDelegate delegate(services.appEnvironment());
+    running = &delegate;
     QTimer::singleShot(0, &application, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return QApplication::exec();
 }

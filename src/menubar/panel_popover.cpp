@@ -1,21 +1,64 @@
 #include "menubar/panel_popover.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "menubar/popover_placement.h"
+#include "platform/rounded_window_outline.h"
 
 namespace tallyfin {
 namespace {
 
-// Releases its native window, and with it the backing store's shared memory, once hidden; the
-// next show() creates them again.
-class PopupWindow final : public QWidget {
+using namespace std::chrono_literals;
+
+constexpr qreal cornerRadius = 16;
+// The panel's own margin from the screen's edges.
+constexpr int screenMargin = 6;
+// A click on the item that took the activation from the open panel closed it; the same click
+// then reaches the item as a request to toggle, which must not open it again.
+constexpr auto sameClick = 400ms;
+
+}  // namespace
+
+// Hides itself when it loses activation or on Escape, and releases its native window, and with
+// it the backing store's shared memory, once hidden; the next show creates them again. Reports
+// when the content it watches changes size.
+class PanelPopover::Window final : public QWidget {
 public:
-    PopupWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {}
+    Window(std::function<void()> dismissed, std::function<void()> contentResized)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          dismissed_(std::move(dismissed)),
+          contentResized_(std::move(contentResized)) {}
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && isVisible()) {
+            contentResized_();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
+            dismiss();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            dismiss();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void hideEvent(QHideEvent* event) override {
         QWidget::hideEvent(event);
         QMetaObject::invokeMethod(
@@ -27,22 +70,36 @@ protected:
             },
             Qt::QueuedConnection);
     }
+
+private:
+    void dismiss() {
+        hide();
+        dismissed_();
+    }
+
+    std::function<void()> dismissed_;
+    std::function<void()> contentResized_;
 };
 
-}  // namespace
-
-PanelPopover::PanelPopover(std::function<std::unique_ptr<QWidget>()> makeContent)
-    : makeContent_(std::move(makeContent)), window_(std::make_unique<PopupWindow>()) {
+PanelPopover::PanelPopover(std::function<PanelContent()> makeContent, MonotonicClock clock)
+    : makeContent_(std::move(makeContent)),
+      clock_(std::move(clock)),
+      window_(std::make_unique<Window>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })),
+      dismissedAt_(clock_() - sameClick) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
-    // The press that closes the popup must not reach the status item, or its release would
-    // open the panel again at once.
-    window_->setAttribute(Qt::WA_NoMouseReplay);
-    // The window takes the panel's own size (290 wide), so no transparent margin of it catches
-    // clicks meant for what lies below.
+    new RoundedWindowOutline(*window_, cornerRadius);
+
+    scrollArea_ = new QScrollArea(window_.get());
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_->setAttribute(Qt::WA_TranslucentBackground);
+    scrollArea_->viewport()->setAutoFillBackground(false);
+    scrollArea_->setWidgetResizable(false);
     auto* layout = new QVBoxLayout(window_.get());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
 }
 
 PanelPopover::~PanelPopover() = default;
@@ -52,25 +109,59 @@ bool PanelPopover::isShown() const {
 }
 
 void PanelPopover::show(QRect anchor) {
+    if (clock_() - dismissedAt_ < sameClick) {
+        return;
+    }
+    open(anchor);
+}
+
+void PanelPopover::showAbout(QRect anchor) {
+    open(anchor);
+    showAboutCard_();
+}
+
+void PanelPopover::close() {
+    window_->hide();
+}
+
+void PanelPopover::open(QRect anchor) {
     if (makeContent_) {
-        window_->layout()->addWidget(makeContent_().release());
+        PanelContent content = makeContent_();
         makeContent_ = nullptr;
+        content_ = content.widget.release();
+        showAboutCard_ = std::move(content.showAbout);
+        scrollArea_->setWidget(content_);
+        // The panel changes its height as it is rebuilt, and its width with the About card.
+        content_->installEventFilter(window_.get());
     }
-    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    window_->adjustSize();
-    const QSize size = window_->size();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), size);
-    window_->move(popoverGeometry(anchor, size, area).topLeft());
+    anchor_ = anchor;
+    fit();
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void PanelPopover::close() {
-    window_->hide();
+// The window takes the panel's own size, so no transparent margin of it catches clicks meant for
+// what lies below, but never more than the screen's free area.
+void PanelPopover::fit() {
+    if (fitting_) {
+        return;
+    }
+    fitting_ = true;
+    const QScreen* screen = QGuiApplication::screenAt(anchor_.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    content_->adjustSize();
+    const QSize wanted = content_->size();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), wanted);
+    const int tallest = std::max(1, area.height() - 2 * screenMargin);
+    const bool scrolls = wanted.height() > tallest;
+    const int scrollBarWidth = scrolls ? scrollArea_->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
+    window_->setFixedSize(size);
+    window_->move(popoverGeometry(anchor_, size, area).topLeft());
+    fitting_ = false;
 }
 
 }  // namespace tallyfin

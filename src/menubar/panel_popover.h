@@ -1,28 +1,61 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "menubar/popover.h"
 
+class QScrollArea;
+
 namespace tallyfin {
 
-// The panel in a popup window under the status item. A click anywhere else closes it, as popups
-// do. The panel is built when it first opens, and a closed popup gives back its native window and
-// backing store: most of the day nobody looks at it.
+class RoundedWindowOutline;
+
+// What the popover shows: the live panel, and how to turn it to the About card.
+struct PanelContent {
+    std::unique_ptr<QWidget> widget;
+    std::function<void()> showAbout;
+};
+
+// The panel in a frameless window under the status item. It closes when it loses activation (a
+// click anywhere else, on X11 and under XWayland alike), on Escape and on a second click on the
+// item; it never grows past the screen's free area, and what does not fit scrolls. The panel is
+// built when it first opens, and a closed window gives back its native window and backing
+// store: most of the day nobody looks at it.
 class PanelPopover final : public Popover {
 public:
-    explicit PanelPopover(std::function<std::unique_ptr<QWidget>()> makeContent);
+    using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit PanelPopover(
+        std::function<PanelContent()> makeContent,
+        MonotonicClock clock = [] { return std::chrono::steady_clock::now(); });
     ~PanelPopover() override;
 
     [[nodiscard]] bool isShown() const override;
     void show(QRect anchor) override;
+    void showAbout(QRect anchor) override;
     void close() override;
 
+    [[nodiscard]] QWidget& window() { return *window_; }
+
 private:
-    std::function<std::unique_ptr<QWidget>()> makeContent_;
-    std::unique_ptr<QWidget> window_;
+    class Window;
+
+    void open(QRect anchor);
+    void fit();
+
+    std::function<PanelContent()> makeContent_;
+    MonotonicClock clock_;
+    std::unique_ptr<Window> window_;
+    QScrollArea* scrollArea_;
+    QWidget* content_ = nullptr;
+    std::function<void()> showAboutCard_;
+    QRect anchor_;
+    std::chrono::steady_clock::time_point dismissedAt_;
+    bool fitting_ = false;
 };
 
 }  // namespace tallyfin

@@ -4,7 +4,7 @@
 
 namespace tallyfin {
 
-// The transient window that holds the usage panel under the status item.
+// The window that holds the usage panel under the status item.
 class Popover {
 public:
     virtual ~Popover() = default;
@@ -12,6 +12,8 @@ public:
     [[nodiscard]] virtual bool isShown() const = 0;
     // Opens below `anchor` (global coordinates), kept on screen, and brings the app to the front.
     virtual void show(QRect anchor) = 0;
+    // Opens like show() with the About card in place of the panel.
+    virtual void showAbout(QRect anchor) = 0;
     virtual void close() = 0;
 };
 

@@ -7,10 +7,21 @@ namespace {
 
 constexpr int gap = 4;
 constexpr int screenMargin = 6;
+// Far beyond any screen; an anchor within it leaves the sums below far from overflowing.
+constexpr int coordinateLimit = 1 << 20;
+
+QRect bounded(QRect rect) {
+    const auto clamp = [](int value) {
+        return std::clamp(value, -coordinateLimit, coordinateLimit);
+    };
+    return QRect(QPoint(clamp(rect.left()), clamp(rect.top())),
+                 QPoint(clamp(rect.right()), clamp(rect.bottom())));
+}
 
 }  // namespace
 
 QRect popoverGeometry(QRect anchor, QSize size, QRect screen) {
+    anchor = bounded(anchor);
     const int centredX = anchor.center().x() - size.width() / 2;
     const QRect area = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
     const int x = std::max(area.left(), std::min(centredX, area.right() + 1 - size.width()));

@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include "menubar/status_menu_content.h"
 #include "menubar/status_title.h"
+#include "state/derived_figures.h"
+#include "state/menu_bar_title.h"
 
 namespace tallyfin {
 namespace {
@@ -13,9 +16,11 @@ constexpr std::chrono::milliseconds pulseStep{45};
 
 std::shared_ptr<StatusItemController> StatusItemController::create(
     std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
-    std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover) {
-    auto controller = std::make_shared<StatusItemController>(
-        PassKey{}, std::move(viewModel), queue, std::move(statusItem), std::move(popover));
+    std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover,
+    std::function<void()> quit) {
+    auto controller = std::make_shared<StatusItemController>(PassKey{}, std::move(viewModel), queue,
+                                                             std::move(statusItem),
+                                                             std::move(popover), std::move(quit));
     controller->subscribe();
     controller->updateTitle();
     return controller;
@@ -23,11 +28,13 @@ std::shared_ptr<StatusItemController> StatusItemController::create(
 
 StatusItemController::StatusItemController(PassKey, std::shared_ptr<UsageViewModel> viewModel,
                                            MainQueue& queue, std::unique_ptr<StatusItem> statusItem,
-                                           std::unique_ptr<Popover> popover)
+                                           std::unique_ptr<Popover> popover,
+                                           std::function<void()> quit)
     : statusItem_(std::move(statusItem)),
       popover_(std::move(popover)),
       viewModel_(std::move(viewModel)),
-      queue_(queue) {}
+      queue_(queue),
+      quit_(std::move(quit)) {}
 
 StatusItemController::~StatusItemController() {
     if (characterRotationTask_) {
@@ -41,6 +48,11 @@ void StatusItemController::subscribe() {
         statusItem_->setClickHandler([weak](QRect /*anchor*/) {
             if (auto self = weak.lock()) {
                 self->togglePopover();
+            }
+        });
+        statusItem_->setMenuHandler([weak](int command) {
+            if (auto self = weak.lock()) {
+                self->perform(command);
             }
         });
     }
@@ -71,10 +83,14 @@ void StatusItemController::updateTitle() {
     const QColor base = titleBaseColor(viewModel_->refreshError().has_value(),
                                        viewModel_->weeklyPaceRatio(viewModel_->now()));
     const QString title = QString::fromStdString(viewModel_->menuBarTitle());
-    statusItem_->setTitle(styledTitle(title, base, highlightedCharacterIndex_));
+    StyledTitle styled = styledTitle(title, base, highlightedCharacterIndex_);
+    styled.iconFigure = QString::fromStdString(titleFigure(remainingPercent(viewModel_->usage())));
+    statusItem_->setTitle(styled);
     statusItem_->setToolTip(
         statusToolTip(viewModel_->refreshError(), viewModel_->lastSuccessfulRefresh()));
     statusItem_->setAccessibleLabel(QStringLiteral("Tallyfin"));
+    statusItem_->setMenu(
+        statusMenu(title, viewModel_->isRefreshing(), viewModel_->launchAtLoginEnabled()));
 }
 
 void StatusItemController::togglePopover() {
@@ -85,6 +101,37 @@ void StatusItemController::togglePopover() {
         popover_->close();
     } else {
         popover_->show(statusItem_->anchorRect());
+    }
+}
+
+void StatusItemController::showPopover() {
+    if (!statusItem_ || !popover_ || popover_->isShown()) {
+        return;
+    }
+    popover_->show(statusItem_->anchorRect());
+}
+
+void StatusItemController::perform(int command) {
+    switch (static_cast<StatusCommand>(command)) {
+        case StatusCommand::showUsage:
+            showPopover();
+            break;
+        case StatusCommand::refreshNow:
+            viewModel_->refresh();
+            break;
+        case StatusCommand::launchAtLogin:
+            viewModel_->setLaunchAtLogin(!viewModel_->launchAtLoginEnabled());
+            break;
+        case StatusCommand::about:
+            if (statusItem_ && popover_) {
+                popover_->showAbout(statusItem_->anchorRect());
+            }
+            break;
+        case StatusCommand::quit:
+            if (quit_) {
+                quit_();
+            }
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,24 +16,28 @@
 namespace tallyfin {
 
 // Puts the app into the desktop's panel: the status item shows the coloured menu-bar title and
-// a tooltip that explains the last failure, a click toggles the usage panel, and each new
-// record sweeps a highlight over the title's digits. Main thread only.
+// a tooltip that explains the last failure, a click toggles the usage panel, its menu offers the
+// panel's commands, and each new record sweeps a highlight over the title's digits. Main thread
+// only.
 class StatusItemController : public std::enable_shared_from_this<StatusItemController> {
 public:
     // A null `statusItem` stands for an item the desktop could not give; the controller then
-    // draws nothing and ignores clicks.
+    // draws nothing and ignores clicks. `quit` ends the application.
     static std::shared_ptr<StatusItemController> create(std::shared_ptr<UsageViewModel> viewModel,
                                                         MainQueue& queue,
                                                         std::unique_ptr<StatusItem> statusItem,
-                                                        std::unique_ptr<Popover> popover);
+                                                        std::unique_ptr<Popover> popover,
+                                                        std::function<void()> quit);
 
     StatusItemController(const StatusItemController&) = delete;
     StatusItemController& operator=(const StatusItemController&) = delete;
     ~StatusItemController();
 
-    // Redraws title, tooltip and accessible label from the current state.
+    // Redraws title, tooltip, accessible label and menu from the current state.
     void updateTitle();
     void togglePopover();
+    // Opens the panel at the item unless it is open already.
+    void showPopover();
     // Restarts the digit sweep on the current title.
     void pulseTitle();
 
@@ -45,10 +50,12 @@ private:
 
 public:
     StatusItemController(PassKey, std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
-                         std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover);
+                         std::unique_ptr<StatusItem> statusItem, std::unique_ptr<Popover> popover,
+                         std::function<void()> quit);
 
 private:
     void subscribe();
+    void perform(int command);
     static void sweepFrom(const std::weak_ptr<StatusItemController>& weak, MainTask& task,
                           std::vector<std::int64_t> offsets, std::size_t next);
 
@@ -56,6 +63,7 @@ private:
     std::unique_ptr<Popover> popover_;
     std::shared_ptr<UsageViewModel> viewModel_;
     MainQueue& queue_;
+    std::function<void()> quit_;
     Subscription cancellable_;
     Subscription refreshCancellable_;
     std::shared_ptr<MainTask> characterRotationTask_;

@@ -8,26 +8,44 @@
 #include <QWindow>
 
 #include "panels/splash_screen_view.h"
+#include "platform/rounded_window_outline.h"
 
 namespace tallyfin {
+namespace {
+
+constexpr qreal cardCornerRadius = 18;
+
+}  // namespace
 
 SplashWindow::SplashWindow(std::string_view version)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setWindowTitle("Tallyfin");
     setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* card = new SplashScreenView(version, this);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setColor(QColor(0, 0, 0, 140));
-    shadow->setBlurRadius(shadowMargin * 1.5);
-    shadow->setOffset(0, 6);
-    card->setGraphicsEffect(shadow);
-
+    card_ = new SplashScreenView(version, this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(shadowMargin, shadowMargin, shadowMargin, shadowMargin);
-    layout->addWidget(card);
-    setFixedSize(SplashScreenView::cardWidth + 2 * shadowMargin,
-                 SplashScreenView::cardHeight + 2 * shadowMargin);
+    layout->addWidget(card_);
+    outline_ = new RoundedWindowOutline(*this, cardCornerRadius, [this](bool compositing) {
+        castShadow(compositing);
+        centreOnScreen();
+    });
+    castShadow(outline_->isCompositing());
+}
+
+void SplashWindow::castShadow(bool compositing) {
+    const int margin = compositing ? shadowMargin : 0;
+    if (compositing) {
+        auto* shadow = new QGraphicsDropShadowEffect(card_);
+        shadow->setColor(QColor(0, 0, 0, 140));
+        shadow->setBlurRadius(shadowMargin * 1.5);
+        shadow->setOffset(0, 6);
+        card_->setGraphicsEffect(shadow);
+    } else {
+        card_->setGraphicsEffect(nullptr);
+    }
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    setFixedSize(SplashScreenView::cardWidth + 2 * margin,
+                 SplashScreenView::cardHeight + 2 * margin);
 }
 
 void SplashWindow::centreOnScreen() {

@@ -29,7 +29,7 @@ UsageMenuView::UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueu
             .refresh = [this] { viewModel_->refresh(); },
             .setLaunchAtLogin = [this](bool enabled) { viewModel_->setLaunchAtLogin(enabled); },
             .quit = [this] { quit_(); },
-            .showAbout = [this] { openAbout(); },
+            .showAbout = [this] { showAbout(); },
         },
         this);
     auto* layout = new QVBoxLayout(this);
@@ -97,7 +97,7 @@ void UsageMenuView::stopTicking() {
     }
 }
 
-void UsageMenuView::openAbout() {
+void UsageMenuView::showAbout() {
     if (about_) {
         return;
     }

@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] WallTime now() const { return now_; }
     [[nodiscard]] bool showingAbout() const { return about_ != nullptr; }
+    // Shows the About card in place of the panel.
+    void showAbout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,7 +44,6 @@ private:
     void scheduleRebuild();
     void scheduleTick();
     void stopTicking();
-    void openAbout();
     void closeAbout();
 
     std::shared_ptr<UsageViewModel> viewModel_;

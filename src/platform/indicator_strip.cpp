@@ -1,13 +1,16 @@
 #include "platform/indicator_strip.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 
 #include "platform/indicator_strip_x11.h"
+#include "platform/status_menu_qmenu.h"
 
 namespace tallyfin {
 namespace {
@@ -15,15 +18,25 @@ namespace {
 constexpr int horizontalPadding = 10;
 constexpr int verticalPadding = 4;
 constexpr int screenMargin = 6;
+// A pill: the outline helper keeps the radius within half the height.
+constexpr qreal pillRadius = 1000;
 
 }  // namespace
 
 IndicatorStrip::IndicatorStrip()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus) {
+                           Qt::WindowDoesNotAcceptFocus),
+      outline_(*this, pillRadius) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows tooltips only in an active window unless told otherwise, and the strip never
+    // becomes active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFont(statusTitleFont());
+}
+
+IndicatorStrip::~IndicatorStrip() {
+    delete contextMenu_;
 }
 
 void IndicatorStrip::setTitle(const StyledTitle& title) {
@@ -35,9 +48,10 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
     placeOnPrimaryScreen();
     update();
     if (!isVisible()) {
-        keepOutOfTaskbar(*this);
+        makeDesktopPanel(*this);
         show();
     }
+    reserveTopBand(*this, frameGeometry().adjusted(0, 0, 0, screenMargin));
 }
 
 void IndicatorStrip::setToolTip(const QString& text) {
@@ -50,6 +64,14 @@ void IndicatorStrip::setAccessibleLabel(const QString& text) {
 
 void IndicatorStrip::setClickHandler(ClickHandler handler) {
     clickHandler_ = std::move(handler);
+}
+
+void IndicatorStrip::setMenu(const StatusMenu& menu) {
+    menu_ = menu;
+}
+
+void IndicatorStrip::setMenuHandler(StatusMenuHandler handler) {
+    menuHandler_ = std::move(handler);
 }
 
 QRect IndicatorStrip::anchorRect() const {
@@ -97,13 +119,32 @@ void IndicatorStrip::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void IndicatorStrip::contextMenuEvent(QContextMenuEvent* event) {
+    delete contextMenu_;
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
+    fillQMenu(*contextMenu_, menu_, [this](int command) {
+        if (menuHandler_) {
+            menuHandler_(command);
+        }
+    });
+    contextMenu_->popup(event->globalPos());
+}
+
 void IndicatorStrip::placeOnPrimaryScreen() {
     const QSize size = sizeHint();
     resize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.right() - screenMargin - size.width() + 1, area.top() + screenMargin);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
     }
+    const QRect area = screen->availableGeometry();
+    // Once the band is reserved, the work area starts below the strip; the strip stays where it
+    // was placed before.
+    const bool belowOwnBand = reservedFrom_ && area.top() >= y() + height();
+    const int top = belowOwnBand ? *reservedFrom_ : area.top();
+    reservedFrom_ = top;
+    move(area.right() - screenMargin - size.width() + 1, top + screenMargin);
 }
 
 }  // namespace tallyfin

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace tallyfin {
 
-// Asks the window manager to leave `window` out of task bars and pagers. Only X11 has a way to
-// say so; elsewhere this does nothing. Call before the window is first shown.
-void keepOutOfTaskbar(QWidget& window);
+// Asks the window manager to treat `window` as a small panel of the desktop: a dock window on
+// every workspace, left out of task bars and pagers. Only X11 has a way to say so; elsewhere this
+// does nothing. Call before the window is first shown.
+void makeDesktopPanel(QWidget& window);
+
+// Reserves the band from the top of the screen down to the bottom of `band` (in the window's own
+// coordinates on screen, device-independent) across its width, so that maximized windows sit
+// below it. An empty `band` gives the space back.
+void reserveTopBand(QWidget& window, QRect band);
 
 }  // namespace tallyfin

@@ -6,8 +6,15 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
 
+#include "platform/activation_point.h"
 #include "platform/bar_chart_symbol.h"
+#include "platform/dbus_menu_exporter.h"
+#include "platform/figure_icon.h"
+#include "platform/status_menu_qmenu.h"
 #include "platform/status_notifier_item_adaptor.h"
 
 namespace tallyfin {
@@ -15,29 +22,54 @@ namespace {
 
 constexpr int iconSizes[] = {16, 22, 24, 32, 48};
 
-SniIconPixmapList tintedIcons(const QColor& color) {
+SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title) {
     SniIconPixmapList icons;
     for (const int size : iconSizes) {
-        icons.append(SniIconPixmap::fromImage(barChartSymbol(size, color).toImage()));
+        const QImage image = style == TrayIconStyle::figure
+                                 ? figureIcon(size, title.iconFigure, title.baseColor)
+                                 : barChartSymbol(size, title.baseColor).toImage();
+        icons.append(SniIconPixmap::fromImage(image));
     }
     return icons;
 }
 
+QList<QRect> screenRects() {
+    QList<QRect> rects;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        rects.append(screen->geometry());
+    }
+    return rects;
+}
+
 }  // namespace
 
-StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId,
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId, TrayIconStyle iconStyle,
                                        std::function<void()> registrationFailed)
     : bus_(std::move(bus)),
       appId_(std::move(appId)),
+      iconStyle_(iconStyle),
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
-      adaptor_(new StatusNotifierItemAdaptor(*this)) {
+      registrationFailed_(std::move(registrationFailed)),
+      adaptor_(new StatusNotifierItemAdaptor(*this)),
+      menuExporter_(std::make_unique<DBusMenuExporter>(bus_)) {
     registerStatusNotifierItemTypes();
+    menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
     if (!bus_.registerService(serviceName_) ||
         !bus_.registerObject(QString::fromLatin1(objectPath), this,
                              QDBusConnection::ExportAdaptors)) {
-        QMetaObject::invokeMethod(this, std::move(registrationFailed), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, registrationFailed_, Qt::QueuedConnection);
         return;
     }
+    announce();
+}
+
+StatusNotifierItem::~StatusNotifierItem() {
+    delete contextMenu_;
+    bus_.unregisterObject(QString::fromLatin1(objectPath));
+    bus_.unregisterService(serviceName_);
+}
+
+void StatusNotifierItem::announce() {
     const QDBusMessage request =
         QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
                                        QStringLiteral("/StatusNotifierWatcher"),
@@ -46,7 +78,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId,
         << serviceName_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [failed = std::move(registrationFailed)](QDBusPendingCallWatcher* call) {
+            [failed = registrationFailed_](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
                 if (call->isError() && failed) {
                     failed();
@@ -54,25 +86,25 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId,
             });
 }
 
-StatusNotifierItem::~StatusNotifierItem() {
-    bus_.unregisterObject(QString::fromLatin1(objectPath));
-    bus_.unregisterService(serviceName_);
-}
-
 void StatusNotifierItem::setTitle(const StyledTitle& title) {
     if (title == title_) {
         return;
     }
     const bool labelChanged = title.plainText() != title_.plainText();
-    const bool iconChanged = title.baseColor != title_.baseColor || iconPixmaps_.isEmpty();
+    const QString previousFigure = title_.iconFigure;
+    const bool iconChanged =
+        title.baseColor != title_.baseColor || iconPixmaps_.isEmpty() ||
+        (iconStyle_ == TrayIconStyle::figure && title.iconFigure != previousFigure);
     title_ = title;
     if (iconChanged) {
-        iconPixmaps_ = tintedIcons(title_.baseColor);
+        iconPixmaps_ = iconsFor(iconStyle_, title_);
         Q_EMIT adaptor_->NewIcon();
     }
     if (labelChanged) {
         Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(),
                                           adaptor_->xAyatanaLabelGuide());
+        // The tooltip's heading is the title.
+        Q_EMIT adaptor_->NewToolTip();
     }
 }
 
@@ -97,21 +129,55 @@ void StatusNotifierItem::setClickHandler(ClickHandler handler) {
     clickHandler_ = std::move(handler);
 }
 
+void StatusNotifierItem::setMenu(const StatusMenu& menu) {
+    menu_ = menu;
+    menuExporter_->setMenu(menu);
+}
+
+void StatusNotifierItem::setMenuHandler(StatusMenuHandler handler) {
+    menuHandler_ = std::move(handler);
+}
+
 QRect StatusNotifierItem::anchorRect() const {
     return anchor_;
 }
 
+// Hosts that draw no label show the tooltip on hover, so its heading carries the figures.
 SniToolTip StatusNotifierItem::toolTip() const {
-    return {QString(), {}, QStringLiteral("Tallyfin"), toolTip_};
+    return {QString(), {}, title_.plainText(), toolTip_};
 }
 
-// Some hosts send (0, 0) when they do not know where the item is; the pointer is then the best
-// guess, since the user has just clicked the item.
+QString StatusNotifierItem::menuPath() const {
+    return menuExporter_->objectPath();
+}
+
 void StatusNotifierItem::activate(int x, int y) {
-    const QPoint point = (x == 0 && y == 0) ? QCursor::pos() : QPoint(x, y);
-    anchor_ = QRect(point, QSize(1, 1));
+    anchor_ = QRect(activationPoint(x, y, QCursor::pos(), screenRects()), QSize(1, 1));
     if (clickHandler_) {
         clickHandler_(anchor_);
+    }
+}
+
+// Hosts call this only where they show no menu of their own.
+void StatusNotifierItem::showContextMenu(int x, int y) {
+    const QPoint point = activationPoint(x, y, QCursor::pos(), screenRects());
+    delete contextMenu_;
+    contextMenu_ = new QMenu;
+    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
+    fillQMenu(*contextMenu_, menu_, [this, point](int command) {
+        anchor_ = QRect(point, QSize(1, 1));
+        if (menuHandler_) {
+            menuHandler_(command);
+        }
+    });
+    contextMenu_->popup(point);
+}
+
+// The menu opens at the item, so the pointer that chose an entry is the best anchor there is.
+void StatusNotifierItem::chooseFromMenu(int command) {
+    anchor_ = QRect(activationPoint(0, 0, QCursor::pos(), screenRects()), QSize(1, 1));
+    if (menuHandler_) {
+        menuHandler_(command);
     }
 }
 

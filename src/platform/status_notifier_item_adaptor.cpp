@@ -46,7 +46,7 @@ bool StatusNotifierItemAdaptor::itemIsMenu() const {
 }
 
 QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
-    return QDBusObjectPath(QStringLiteral("/NO_DBUSMENU"));
+    return QDBusObjectPath(item_.menuPath());
 }
 
 QString StatusNotifierItemAdaptor::xAyatanaLabel() const {
@@ -66,7 +66,9 @@ void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y) {
     item_.activate(x, y);
 }
 
-void StatusNotifierItemAdaptor::ContextMenu(int /*x*/, int /*y*/) {}
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {
+    item_.showContextMenu(x, y);
+}
 
 void StatusNotifierItemAdaptor::Scroll(int /*delta*/, const QString& /*orientation*/) {}
 

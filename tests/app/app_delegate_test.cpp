@@ -7,6 +7,7 @@
 
 #include "app/graphical_session.h"
 #include "app/settings_windows.h"
+#include "fake_login_items.h"
 #include "menubar_fakes.h"
 #include "panels/splash_window_controller.h"
 #include "virtual_main_queue.h"
@@ -70,14 +71,20 @@ protected:
                 statusItem_ = item.get();
                 return item;
             },
-            [](std::shared_ptr<UsageViewModel>) { return std::make_unique<RecordingPopover>(); },
+            [this](std::shared_ptr<UsageViewModel>) {
+                auto popover = std::make_unique<RecordingPopover>();
+                popover_ = popover.get();
+                return popover;
+            },
+            [] {},
         };
     }
 
     VirtualMainQueue queue_;
     HeldFetchRunner fetches_;
-    NoLoginItems loginItems_;
+    FakeLoginItems loginItems_;
     RecordingStatusItem* statusItem_ = nullptr;
+    RecordingPopover* popover_ = nullptr;
 };
 
 TEST_F(AppDelegateTest, RefreshesAndShowsTheSplashBeforeLaunchingHasFinished) {
@@ -99,6 +106,17 @@ TEST_F(AppDelegateTest, RefreshesAndShowsTheSplashBeforeLaunchingHasFinished) {
 
     queue_.advance(1800ms);
     EXPECT_EQ(delegate.splashWindow().window(), nullptr);
+}
+
+TEST_F(AppDelegateTest, AnotherStartOpensThePanelOnceTheItemIsThere) {
+    AppDelegate delegate(environment());
+    delegate.showUsage();
+    delegate.applicationDidFinishLaunching();
+    ASSERT_NE(popover_, nullptr);
+    EXPECT_FALSE(popover_->shown);
+    delegate.showUsage();
+    EXPECT_TRUE(popover_->shown);
+    EXPECT_EQ(popover_->anchors, std::vector<QRect>{statusItem_->anchor});
 }
 
 TEST_F(AppDelegateTest, ClosesSettingsWindowsOnTheTurnAfterLaunching) {

@@ -28,6 +28,12 @@ fail() {
 }
 
 visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+app_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+# The colour of one pixel of the screen, as "r,g,b".
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*srgb(\([0-9]*,[0-9]*,[0-9]*\)).*/\1/p'
+}
 not_visible_named() { ! visible_named "$1"; }
 strip_title() { xdotool search --onlyvisible --name '^Codex H' getwindowname 2>/dev/null | head -n 1; }
 strip_title_is() { [ "$(strip_title)" = "$1" ]; }
@@ -59,14 +65,23 @@ cp "$source/tools/usage_server/sample-usage.json" "$reply"
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# A white root window: where a window without a compositor left its corners translucent, they
+# would show black against it.
+Xvfb -displayfd 5 -screen 0 1280x800x24 -wr -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$tmp/display")"
 
-dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
-pids+=($!)
-wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+# At a fixed address, so that the test can take the bus away from the running app.
+start_bus() {
+    rm -f "$tmp/bus"
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/bus-socket" \
+        --print-address=6 6>"$tmp/bus" 2>>"$tmp/dbus.log" &
+    bus_pid=$!
+    pids+=($bus_pid)
+    wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+}
+start_bus
 export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 
 home="$tmp/home"
@@ -93,10 +108,31 @@ wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not 
 echo "splash gone within $((SECONDS - splash_shown)) s of appearing"
 
 strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
-xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the strip shows in the task bar"
 eval "$(xdotool getwindowgeometry --shell "$strip")"
 strip_x=$X strip_y=$Y strip_width=$WIDTH strip_height=$HEIGHT
 click_strip() { xdotool mousemove $((strip_x + strip_width / 2)) $((strip_y + strip_height / 2)) click 1; }
+
+# A small panel of the desktop: a dock on every workspace, out of task bars, with its band
+# reserved so that maximized windows sit below it.
+xprop -id "$strip" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || fail "the strip is no dock window"
+for state in _NET_WM_STATE_STICKY _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+    xprop -id "$strip" _NET_WM_STATE | grep -q "$state" || fail "the strip lacks $state"
+done
+xprop -id "$strip" _NET_WM_DESKTOP | grep -q '= 4294967295$' || fail "the strip is not on every workspace"
+strut=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL)
+[ "$(printf '%s' "$strut" | awk -F'[=,]' '{ print $4 + 0 }')" -eq $((strip_y + strip_height + 6)) ] ||
+    fail "the strip reserves no band down to its bottom edge: $strut"
+
+# No compositing manager runs here, so the rounded ends are cut out, not black.
+[ "$(pixel_at "$strip_x" "$strip_y")" = "255,255,255" ] ||
+    fail "the strip's corner is $(pixel_at "$strip_x" "$strip_y"), not the white desktop behind it"
+[ "$(pixel_at $((strip_x + strip_width / 2)) $((strip_y + 1)))" != "255,255,255" ] ||
+    fail "the strip's pill is not drawn"
+
+windows_before_hover=$(app_windows)
+xdotool mousemove $((strip_x + strip_width / 2)) $((strip_y + strip_height / 2))
+wait_until 10 test "$(app_windows)" -gt "$windows_before_hover" || fail "no tooltip over the strip"
+xdotool mousemove 300 500
 
 click_strip
 wait_until 10 visible_named '^Codex Usage$' || fail "a click on the strip did not open the panel"
@@ -106,6 +142,13 @@ eval "$(xdotool getwindowgeometry --shell "$panel")"
 [ "$WIDTH" -eq 290 ] || fail "the panel is $WIDTH wide, not 290"
 click_strip
 wait_until 10 not_visible_named '^Codex Usage$' || fail "a second click did not close the panel"
+
+# A second start hands over to the running app, which opens its panel.
+HOME="$home" XDG_CONFIG_HOME="$home/.config" timeout 20 "$app" >"$tmp/app-second.out" 2>&1
+[ $? -eq 0 ] || fail "a second start ended with status $?"
+wait_until 10 visible_named '^Codex Usage$' || fail "a second start did not open the running app's panel"
+click_strip
+wait_until 10 not_visible_named '^Codex Usage$' || fail "a click on the strip did not close the panel"
 
 # A failing server, and a refresh through the panel's Refresh Now. The panel reopened within a
 # minute of the last attempt does not refresh by itself; the button sits at a fixed distance
@@ -166,8 +209,47 @@ wait_until 10 visible_named '^Codex Usage$' || fail "Activate did not open the p
 activate
 wait_until 10 not_visible_named '^Codex Usage$' || fail "a second Activate did not close the panel"
 
-kill "$watcher_pid"
+# The menu, read by an independent client.
+menu_layout() { /usr/libexec/dbusmenu-dumper --dbus-name="$item" --dbus-object=/MenuBar 2>&1; }
+layout=$(menu_layout)
+for entry in "$expected_title" "Show Usage" "Refresh Now" "Launch at Login" "About Tallyfin" "Quit"; do
+    printf '%s\n' "$layout" | grep -qF "\"$entry\"" || fail "the menu lacks \"$entry\": $layout"
+done
+menu_event() {
+    dbus-send --session --type=method_call --dest="$item" /MenuBar com.canonical.dbusmenu.Event \
+        "int32:$1" string:clicked variant:int32:0 uint32:0
+}
+requests_before=$(wc -l <"$tmp/requests.txt")
+menu_event 4
+wait_until 30 test "$(wc -l <"$tmp/requests.txt")" -gt "$requests_before" ||
+    fail "Refresh Now in the menu sent no request"
+toggle_state() { menu_layout | tr -d ' \n' | grep -o '"label":"LaunchatLogin"[^}]*' | grep -o '"toggle-state":[01]'; }
+[ "$(toggle_state)" = '"toggle-state":0' ] || fail "Launch at Login starts checked: $(toggle_state)"
+menu_event 5
+wait_until 10 test -f "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" ||
+    fail "Launch at Login in the menu wrote no autostart entry"
+wait_until 10 test "$(toggle_state)" = '"toggle-state":1' || fail "the menu's check mark did not follow"
+menu_event 5
+wait_until 10 test ! -e "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" ||
+    fail "Launch at Login in the menu did not remove the autostart entry"
+
+# A new host that takes the watcher's name straight from the old one hears of the item.
+"$watcher_binary" --replace >"$tmp/watcher-next.out" 2>&1 &
+next_watcher_pid=$!
+pids+=($next_watcher_pid)
+wait_until 10 file_has "$tmp/watcher-next.out" "registered $item" ||
+    fail "the item did not register with the watcher that took over"
+
+kill "$watcher_pid" "$next_watcher_pid"
 wait_until 10 strip_title_is "$expected_title" || fail "no strip after the watcher went away"
+
+# The app keeps a face when its bus goes away.
+"$watcher_binary" --replace >"$tmp/watcher-last.out" 2>&1 &
+pids+=($!)
+wait_until 10 file_has "$tmp/watcher-last.out" "registered $item" || fail "the item did not come back"
+wait_until 10 not_visible_named '^Codex H' || fail "the strip stayed beside the item"
+kill "$bus_pid"
+wait_until 10 strip_title_is "$expected_title" || fail "no strip after the session bus went away"
 stop_app
 
 echo "PASSED"

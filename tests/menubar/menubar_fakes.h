@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "menubar/popover.h"
-#include "platform/login_item_service.h"
 #include "platform/status_item.h"
 #include "state/fetch_runner.h"
 
@@ -28,13 +27,6 @@ private:
     std::deque<std::function<void(FetchOutcome)>> pending_;
 };
 
-class NoLoginItems final : public LoginItemService {
-public:
-    [[nodiscard]] LoginItemStatus status() const override { return LoginItemStatus::notRegistered; }
-    bool registerApp() override { return true; }
-    bool unregisterApp() override { return true; }
-};
-
 // Records what the controller draws.
 class RecordingStatusItem final : public StatusItem {
 public:
@@ -42,12 +34,25 @@ public:
     void setToolTip(const QString& text) override { toolTip = text; }
     void setAccessibleLabel(const QString& text) override { accessibleLabel = text; }
     void setClickHandler(ClickHandler handler) override { clickHandler = std::move(handler); }
+    void setMenu(const StatusMenu& shown) override { menu = shown; }
+    void setMenuHandler(StatusMenuHandler handler) override { menuHandler = std::move(handler); }
     [[nodiscard]] QRect anchorRect() const override { return anchor; }
+
+    // Chooses the menu entry labelled `label`, as the desktop would hand it over.
+    void choose(const QString& label) const {
+        for (const auto& entry : menu.entries) {
+            if (entry.label == label && entry.enabled) {
+                menuHandler(entry.command);
+            }
+        }
+    }
 
     std::vector<StyledTitle> titles;
     QString toolTip;
     QString accessibleLabel;
+    StatusMenu menu;
     ClickHandler clickHandler;
+    StatusMenuHandler menuHandler;
     QRect anchor{1100, 6, 170, 22};
 };
 
@@ -58,9 +63,17 @@ public:
         shown = true;
         anchors.push_back(anchor);
     }
-    void close() override { shown = false; }
+    void showAbout(QRect anchor) override {
+        show(anchor);
+        showingAbout = true;
+    }
+    void close() override {
+        shown = false;
+        showingAbout = false;
+    }
 
     bool shown = false;
+    bool showingAbout = false;
     std::vector<QRect> anchors;
 };
 

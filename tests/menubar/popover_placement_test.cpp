@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tallyfin {
 namespace {
 
@@ -27,6 +29,16 @@ TEST(PopoverGeometry, OpensBelowTheAnchorAndStaysOnScreen) {
         EXPECT_EQ(geometry.size(), size);
         EXPECT_EQ(geometry.topLeft(), c.expected);
         EXPECT_TRUE(screen.contains(geometry));
+    }
+}
+
+// The anchor may come from any bus client's numbers.
+TEST(PopoverGeometry, StaysOnScreenForAnchorsAtTheEndsOfTheRange) {
+    const QRect screen(0, 0, 1280, 800);
+    for (const QRect& anchor : {QRect(QPoint(INT_MAX - 1, INT_MAX - 1), QSize(1, 1)),
+                                QRect(QPoint(INT_MIN, INT_MIN), QSize(1, 1)),
+                                QRect(QPoint(INT_MIN, 0), QPoint(INT_MAX, 10))}) {
+        EXPECT_TRUE(screen.contains(popoverGeometry(anchor, QSize(290, 520), screen)));
     }
 }
 

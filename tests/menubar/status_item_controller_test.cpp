@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "fake_login_items.h"
 #include "menubar_fakes.h"
 #include "platform/system_colors.h"
 #include "virtual_main_queue.h"
@@ -39,7 +40,7 @@ protected:
         item_ = statusItem.get();
         popover_ = panel.get();
         controller_ = StatusItemController::create(viewModel_, queue_, std::move(statusItem),
-                                                   std::move(panel));
+                                                   std::move(panel), [this] { ++quits_; });
     }
 
     // Lets the initial refresh start and ends it with `outcome`.
@@ -65,7 +66,7 @@ protected:
 
     VirtualMainQueue queue_;
     HeldFetchRunner fetches_;
-    NoLoginItems loginItems_;
+    FakeLoginItems loginItems_;
     std::shared_ptr<UsageViewModel> viewModel_ =
         UsageViewModel::create(CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr,
                                                  "https://127.0.0.1/backend-api/wham/usage"),
@@ -73,6 +74,7 @@ protected:
     RecordingStatusItem* item_ = nullptr;
     RecordingPopover* popover_ = nullptr;
     std::shared_ptr<StatusItemController> controller_;
+    int quits_ = 0;
 };
 
 TEST_F(StatusItemControllerTest, DrawsTheFirstTitleDuringConstruction) {
@@ -120,7 +122,7 @@ TEST_F(StatusItemControllerTest, ColoursTheTitleByPaceUnlessARefreshFailed) {
         auto statusItem = std::make_unique<RecordingStatusItem>();
         auto& item = *statusItem;
         auto controller = StatusItemController::create(viewModel, queue, std::move(statusItem),
-                                                       std::make_unique<RecordingPopover>());
+                                                       std::make_unique<RecordingPopover>(), [] {});
         queue.runUntilIdle();
         fetches.finish(usageRecord(27, c.weeklyUsed));
         queue.advance(1s);
@@ -235,10 +237,78 @@ TEST_F(StatusItemControllerTest, AClickTogglesThePanelUnderTheItem) {
     EXPECT_EQ(popover_->anchors.size(), 2u);
 }
 
+TEST_F(StatusItemControllerTest, TheMenuShowsTheTitleAndTheStateOfItsCommands) {
+    const auto labels = [this] {
+        std::vector<std::pair<QString, bool>> shown;
+        for (const auto& entry : item_->menu.entries) {
+            shown.emplace_back(entry.label, entry.enabled);
+        }
+        return shown;
+    };
+    queue_.runUntilIdle();
+    using Entries = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(labels(), (Entries{{"Codex H--%/D--%/W--%", false},
+                                 {"Show Usage", true},
+                                 {"", true},
+                                 {"Refresh Now", false},
+                                 {"Launch at Login", true},
+                                 {"About Tallyfin", true},
+                                 {"Quit", true}}));
+    EXPECT_EQ(item_->menu.entries[2].kind, StatusMenuEntry::Kind::separator);
+    EXPECT_EQ(item_->menu.entries[4].kind, StatusMenuEntry::Kind::check);
+    EXPECT_FALSE(item_->menu.entries[4].checked);
+
+    fetches_.finish(usageRecord(27, 36));
+    queue_.runUntilIdle();
+    EXPECT_EQ(item_->menu.entries[0].label, "Codex H73%/D12%/W64%");
+    EXPECT_TRUE(item_->menu.entries[3].enabled);
+}
+
+TEST_F(StatusItemControllerTest, TheMenuCommandsDoWhatThePanelsDo) {
+    finishRefresh(usageRecord(27, 36));
+    queue_.advance(1s);
+
+    item_->choose("Show Usage");
+    EXPECT_TRUE(popover_->shown);
+    EXPECT_EQ(popover_->anchors, std::vector<QRect>{item_->anchor});
+    item_->choose("Show Usage");
+    EXPECT_EQ(popover_->anchors.size(), 1u) << "an open panel stays open";
+    popover_->close();
+
+    item_->choose("About Tallyfin");
+    EXPECT_TRUE(popover_->showingAbout);
+
+    item_->choose("Refresh Now");
+    EXPECT_EQ(fetches_.pending(), 1u);
+    fetches_.finish(usageRecord(30, 36));
+    queue_.runUntilIdle();
+
+    item_->choose("Launch at Login");
+    queue_.runUntilIdle();
+    EXPECT_TRUE(viewModel_->launchAtLoginEnabled());
+    EXPECT_TRUE(item_->menu.entries[4].checked);
+    item_->choose("Launch at Login");
+    queue_.runUntilIdle();
+    EXPECT_FALSE(item_->menu.entries[4].checked);
+
+    EXPECT_EQ(quits_, 0);
+    item_->choose("Quit");
+    EXPECT_EQ(quits_, 1);
+}
+
+TEST_F(StatusItemControllerTest, TheIconCarriesTheFiveHourFigure) {
+    queue_.runUntilIdle();
+    EXPECT_EQ(lastTitle().iconFigure, "--");
+    fetches_.finish(usageRecord(97.4, 36));
+    queue_.runUntilIdle();
+    EXPECT_EQ(lastTitle().iconFigure, "03");
+}
+
 TEST_F(StatusItemControllerTest, WorksWithoutAStatusItem) {
     auto panel = std::make_unique<RecordingPopover>();
     auto& popover = *panel;
-    auto controller = StatusItemController::create(viewModel_, queue_, nullptr, std::move(panel));
+    auto controller =
+        StatusItemController::create(viewModel_, queue_, nullptr, std::move(panel), [] {});
     finishRefresh(usageRecord(27, 36));
     queue_.advance(1s);
     controller->togglePopover();

@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -20,6 +23,7 @@
 
 #include "dbus_signal_recorder.h"
 #include "platform/indicator_strip.h"
+#include "platform/session_bus_link.h"
 #include "platform/status_item_switcher.h"
 #include "platform/status_notifier_item_types.h"
 #include "status_notifier_watcher_stub.h"
@@ -27,7 +31,10 @@
 namespace tallyfin {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 
 bool waitFor(const std::function<bool()>& condition) {
@@ -41,8 +48,8 @@ bool waitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-StyledTitle title(const QString& text, const QColor& color) {
-    StyledTitle styled{{}, color};
+StyledTitle title(const QString& text, const QColor& color, const QString& figure = "73") {
+    StyledTitle styled{{}, color, figure};
     for (const QChar character : text) {
         styled.runs.push_back({QString(character), color});
     }
@@ -60,52 +67,102 @@ const IndicatorStrip* shownStrip() {
     return nullptr;
 }
 
+// A stand-in watcher on a connection of its own, so that it can come, go and hand over its name.
+class Watcher {
+public:
+    Watcher(const QString& address, const QString& connectionName)
+        : name_(connectionName), bus_(QDBusConnection::connectToBus(address, connectionName)) {
+        new StatusNotifierWatcherStub(
+            root_, [this](const QString& service) { registered.append(service); });
+    }
+    ~Watcher() {
+        bus_.unregisterObject(watcherPath);
+        QDBusConnection::disconnectFromBus(name_);
+    }
+
+    // `replace` takes the name from the watcher that holds it.
+    bool start(bool replace = false) {
+        if (!bus_.registerObject(watcherPath, &root_, QDBusConnection::ExportAdaptors)) {
+            return false;
+        }
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+            bus_.interface()->registerService(watcherName,
+                                              replace
+                                                  ? QDBusConnectionInterface::ReplaceExistingService
+                                                  : QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::AllowReplacement);
+        return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    }
+
+    void stop() {
+        bus_.unregisterService(watcherName);
+        bus_.unregisterObject(watcherPath);
+    }
+
+    QStringList registered;
+
+private:
+    QString name_;
+    QDBusConnection bus_;
+    QObject root_;
+};
+
 class StatusItemOnTheBus : public testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address"});
-        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
-        const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
-        appBus_.emplace(QDBusConnection::connectToBus(address, QStringLiteral("app")));
-        testBus_.emplace(QDBusConnection::connectToBus(address, QStringLiteral("test")));
-        ASSERT_TRUE(appBus_->isConnected());
-        ASSERT_TRUE(testBus_->isConnected());
+        ASSERT_TRUE(folder_.isValid());
+        address_ = QStringLiteral("unix:path=") + folder_.filePath(QStringLiteral("bus"));
+        startDaemon();
         registerStatusNotifierItemTypes();
-        new StatusNotifierWatcherStub(
-            watcherRoot_, [this](const QString& service) { registered_.append(service); });
+        QCursor::setPos(645, 20);
     }
 
     void TearDown() override {
         switcher_.reset();
-        appBus_.reset();
-        testBus_.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("app"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("test"));
+        link_.reset();
+        watchers_.clear();
+        if (testBus_) {
+            testBus_.reset();
+            QDBusConnection::disconnectFromBus(QStringLiteral("test"));
+        }
+        stopDaemon();
+    }
+
+    void startDaemon() {
+        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile",
+                                                      "--print-address", "--address=" + address_});
+        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
+        daemon_.readAll();
+        testBus_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("test")));
+        ASSERT_TRUE(testBus_->isConnected());
+    }
+
+    void stopDaemon() {
         daemon_.kill();
         daemon_.waitForFinished();
     }
 
-    void startWatcher() {
-        ASSERT_TRUE(testBus_->registerObject(QStringLiteral("/StatusNotifierWatcher"),
-                                             &watcherRoot_, QDBusConnection::ExportAdaptors));
-        ASSERT_TRUE(testBus_->registerService(watcherName));
-    }
-
-    void stopWatcher() {
-        testBus_->unregisterService(watcherName);
-        testBus_->unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    Watcher& addWatcher() {
+        watchers_.push_back(std::make_unique<Watcher>(
+            address_, QStringLiteral("watcher-%1").arg(watchers_.size())));
+        return *watchers_.back();
     }
 
     void makeSwitcher() {
+        link_ = std::make_unique<SessionBusLink>(
+            [this](const QString& name) { return QDBusConnection::connectToBus(address_, name); },
+            10ms);
         switcher_ =
-            std::make_unique<StatusItemSwitcher>(QStringLiteral("app.tallyfin.Test"), *appBus_);
+            std::make_unique<StatusItemSwitcher>(QStringLiteral("app.tallyfin.Test"), *link_);
         switcher_->setAccessibleLabel(QStringLiteral("Tallyfin"));
         switcher_->setToolTip(QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance."));
         switcher_->setClickHandler([this](QRect anchor) { clicks_.push_back(anchor); });
+        switcher_->setMenuHandler([this](int command) { commands_.push_back(command); });
+        switcher_->setMenu(
+            StatusMenu{{{StatusMenuEntry::Kind::action, "Show Usage", true, false, 7}}});
         switcher_->setTitle(title(QStringLiteral("Codex H73%/D12%/W56%"), Qt::green));
     }
 
@@ -119,34 +176,66 @@ protected:
 
     // The item lives in this process, so every call waits for its reply while the event loop
     // keeps running.
-    [[nodiscard]] QDBusMessage call(const QString& interface, const QString& method,
-                                    const QVariantList& arguments) const {
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            itemService(), QStringLiteral("/StatusNotifierItem"), interface, method);
+    [[nodiscard]] QDBusMessage call(const QString& path, const QString& interface,
+                                    const QString& method, const QVariantList& arguments) const {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(itemService(), path, interface, method);
         message.setArguments(arguments);
         QDBusPendingCall pending = testBus_->asyncCall(message);
         waitFor([&] { return pending.isFinished(); });
         return pending.reply();
     }
 
-    [[nodiscard]] QVariant property(const char* name) const {
-        const QDBusMessage reply =
-            call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {itemInterface, QString::fromLatin1(name)});
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            return {};
-        }
-        return reply.arguments().constFirst().value<QDBusVariant>().variant();
+    [[nodiscard]] QDBusMessage callItem(const QString& method,
+                                        const QVariantList& arguments) const {
+        return call(QStringLiteral("/StatusNotifierItem"), itemInterface, method, arguments);
     }
 
+    [[nodiscard]] QVariant property(const char* name) const {
+        const QDBusMessage properties =
+            call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {itemInterface, QString::fromLatin1(name)});
+        if (properties.type() != QDBusMessage::ReplyMessage || properties.arguments().isEmpty()) {
+            return {};
+        }
+        return properties.arguments().constFirst().value<QDBusVariant>().variant();
+    }
+
+    QTemporaryDir folder_;
+    QString address_;
     QProcess daemon_;
-    std::optional<QDBusConnection> appBus_;
     std::optional<QDBusConnection> testBus_;
-    QObject watcherRoot_;
-    QStringList registered_;
+    std::vector<std::unique_ptr<Watcher>> watchers_;
+    std::unique_ptr<SessionBusLink> link_;
     std::unique_ptr<StatusItemSwitcher> switcher_;
     std::vector<QRect> clicks_;
+    std::vector<int> commands_;
 };
+
+// Whether `icons` hold, at every size, pixels of `color` over most of the icon's width, as digits
+// filling the square do and the bar-chart symbol does.
+bool drawnIn(const SniIconPixmapList& icons, const QColor& color) {
+    for (const auto& icon : icons) {
+        int left = icon.width;
+        int right = -1;
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                const auto* pixel = reinterpret_cast<const uchar*>(icon.bytes.constData()) +
+                                    4 * (y * icon.width + x);
+                const QColor seen(pixel[1], pixel[2], pixel[3], pixel[0]);
+                if (seen.alpha() == 255 && seen.rgb() == color.rgb()) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        if (right - left + 1 < icon.width / 2) {
+            return false;
+        }
+    }
+    return !icons.isEmpty();
+}
 
 TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     makeSwitcher();
@@ -157,13 +246,15 @@ TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     EXPECT_EQ(strip->accessibleName(), "Tallyfin");
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(strip->testAttribute(Qt::WA_AlwaysShowToolTips));
     EXPECT_FALSE(itemOnBus());
 }
 
 TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
-    startWatcher();
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return registered_.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
     EXPECT_EQ(shownStrip(), nullptr);
 
     struct Case {
@@ -183,12 +274,14 @@ TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(property(c.name), c.expected);
     }
+    EXPECT_EQ(property("Menu").value<QDBusObjectPath>().path(), "/MenuBar");
 
+    // Hosts that draw no label show the figures on hover.
     SniToolTip toolTip;
     property("ToolTip").value<QDBusArgument>() >> toolTip;
     EXPECT_EQ(toolTip.iconName, "");
     EXPECT_TRUE(toolTip.iconPixmaps.isEmpty());
-    EXPECT_EQ(toolTip.title, "Tallyfin");
+    EXPECT_EQ(toolTip.title, "Codex H73%/D12%/W56%");
     EXPECT_EQ(toolTip.text, "Tallyfin \u2014 Your Codex usage. At a glance.");
 
     SniIconPixmapList icons;
@@ -200,12 +293,14 @@ TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
         sizes.append(icon.width);
     }
     EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48}));
+    EXPECT_TRUE(drawnIn(icons, Qt::green));
 }
 
 TEST_F(StatusItemOnTheBus, AnnouncesEachChangeOnce) {
-    startWatcher();
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return registered_.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
     DBusSignalRecorder recorder;
     for (const char* name : {"XAyatanaNewLabel", "NewIcon", "NewToolTip", "NewTitle"}) {
         ASSERT_TRUE(testBus_->connect(itemService(), QStringLiteral("/StatusNotifierItem"),
@@ -213,52 +308,104 @@ TEST_F(StatusItemOnTheBus, AnnouncesEachChangeOnce) {
                                       SLOT(record(QDBusMessage))));
     }
 
-    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::green));
-    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::red));
+    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::green, "74"));
+    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::red, "74"));
     switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
     switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
     // Signals from one sender arrive in order, so the last one closes the sequence.
     switcher_->setAccessibleLabel(QStringLiteral("Tallyfin usage"));
-    ASSERT_TRUE(waitFor([&] { return recorder.received.size() >= 4; }));
+    ASSERT_TRUE(waitFor([&] { return recorder.received.size() >= 6; }));
     EXPECT_EQ(recorder.received,
-              (QStringList{"XAyatanaNewLabel(Codex H74%/D12%/W56%, Codex H100%/D100%/W100% "
+              (QStringList{"NewIcon()",
+                           "XAyatanaNewLabel(Codex H74%/D12%/W56%, Codex H100%/D100%/W100% "
                            "\u26A0 stale)",
-                           "NewIcon()", "NewToolTip()", "NewTitle()"}));
+                           "NewToolTip()", "NewIcon()", "NewToolTip()", "NewTitle()"}));
 }
 
-TEST_F(StatusItemOnTheBus, ActivateReportsTheClickedPoint) {
-    startWatcher();
+// Any bus client may call with any values; the panel opens at the pointer when the point cannot
+// be where the user clicked.
+TEST_F(StatusItemOnTheBus, ActivateReportsWhereTheUserClicked) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return registered_.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const QPoint pointer = QCursor::pos();
     for (const auto& [method, x, y] :
          {std::tuple{"Activate", 640, 12}, std::tuple{"SecondaryActivate", 100, 790},
-          std::tuple{"ContextMenu", 5, 5}}) {
-        const QDBusMessage reply = call(itemInterface, QString::fromLatin1(method), {x, y});
+          std::tuple{"Activate", 2147483647, -2147483647 - 1}, std::tuple{"Activate", 0, 0}}) {
+        const QDBusMessage reply = callItem(QString::fromLatin1(method), {x, y});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method;
     }
-    EXPECT_EQ(clicks_, (std::vector<QRect>{QRect(640, 12, 1, 1), QRect(100, 790, 1, 1)}));
-    EXPECT_EQ(switcher_->anchorRect(), QRect(100, 790, 1, 1));
+    EXPECT_EQ(clicks_,
+              (std::vector<QRect>{QRect(640, 12, 1, 1), QRect(pointer, QSize(1, 1)),
+                                  QRect(pointer, QSize(1, 1)), QRect(pointer, QSize(1, 1))}));
 }
 
-TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesAndGoes) {
+TEST_F(StatusItemOnTheBus, TheMenuIsExportedBesideTheItem) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const QDBusMessage reply =
+        call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+             QStringLiteral("Event"),
+             {1, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(waitFor([&] { return !commands_.empty(); }));
+    EXPECT_EQ(commands_, std::vector<int>{7});
+}
+
+TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
     makeSwitcher();
     ASSERT_NE(shownStrip(), nullptr);
 
-    startWatcher();
-    ASSERT_TRUE(waitFor([&] { return registered_.contains(itemService()); }));
+    Watcher& first = addWatcher();
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
     EXPECT_EQ(shownStrip(), nullptr);
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H73%/D12%/W56%"));
 
-    stopWatcher();
+    // A new host that takes the name straight from the old one has to hear of the item.
+    Watcher& second = addWatcher();
+    ASSERT_TRUE(second.start(true));
+    ASSERT_TRUE(waitFor([&] { return second.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
+
+    second.stop();
     ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
     EXPECT_EQ(shownStrip()->windowTitle(), "Codex H73%/D12%/W56%");
     ASSERT_TRUE(waitFor([&] { return !itemOnBus(); }));
 
-    switcher_->setTitle(title(QStringLiteral("Codex H70%/D12%/W56%"), Qt::green));
-    registered_.clear();
-    startWatcher();
-    ASSERT_TRUE(waitFor([&] { return registered_.contains(itemService()); }));
+    switcher_->setTitle(title(QStringLiteral("Codex H70%/D12%/W56%"), Qt::green, "70"));
+    first.registered.clear();
+    first.stop();
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H70%/D12%/W56%"));
+}
+
+// Without its bus the app would have no face at all: the strip takes over, and the item comes
+// back with a bus at the same address.
+TEST_F(StatusItemOnTheBus, SurvivesTheLossOfItsBus) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+
+    watchers_.clear();
+    testBus_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("test"));
+    stopDaemon();
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    EXPECT_EQ(shownStrip()->windowTitle(), "Codex H73%/D12%/W56%");
+    EXPECT_FALSE(link_->connection().has_value());
+
+    startDaemon();
+    ASSERT_TRUE(waitFor([&] { return link_->connection().has_value(); }));
+    Watcher& next = addWatcher();
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(waitFor([&] { return next.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
 }
 
 TEST(SniIconPixmap, IsArgbInNetworkByteOrder) {

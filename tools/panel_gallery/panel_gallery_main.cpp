@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "panel_samples.h"
@@ -15,7 +16,10 @@
 #include "panels/panel_content.h"
 #include "panels/splash_window.h"
 #include "panels/usage_panel_view.h"
+#include "platform/bar_chart_symbol.h"
 #include "platform/build_settings.h"
+#include "platform/figure_icon.h"
+#include "platform/system_colors.h"
 
 namespace {
 
@@ -31,6 +35,55 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     const QString path = folder.filePath(name + ".png");
     if (!image.save(path)) {
+        std::fprintf(stderr, "panel_gallery: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The status item's icons as a tray shows them: the figure where the host draws no title, the
+// symbol where it does, at the sizes trays use, on a dark and a light panel, enlarged without
+// smoothing so that each pixel shows.
+bool saveTrayIcons(const QDir& folder) {
+    constexpr int sizes[] = {16, 22, 24};
+    constexpr int zoom = 4;
+    constexpr int gap = 8;
+    struct Icon {
+        QString figure;  // empty for the symbol
+        QColor color;
+    };
+    const Icon icons[] = {
+        {"73", tallyfin::SystemColor::green()}, {"08", tallyfin::SystemColor::orange()},
+        {"100", tallyfin::SystemColor::red()},  {"--", tallyfin::SystemColor::label()},
+        {"", tallyfin::SystemColor::green()},
+    };
+    const QColor panels[] = {QColor(0x2B, 0x2B, 0x2B), QColor(0xEE, 0xEE, 0xEE)};
+    const int rowHeight = (24 + gap) * zoom;
+    const int cellWidth = (16 + 22 + 24 + 4 * gap) * zoom;
+    QImage sheet(cellWidth * static_cast<int>(std::size(icons)),
+                 rowHeight * static_cast<int>(std::size(panels)), QImage::Format_ARGB32);
+    QPainter painter(&sheet);
+    for (std::size_t row = 0; row < std::size(panels); ++row) {
+        painter.fillRect(0, static_cast<int>(row) * rowHeight, sheet.width(), rowHeight,
+                         panels[row]);
+        for (std::size_t column = 0; column < std::size(icons); ++column) {
+            int x = static_cast<int>(column) * cellWidth + gap * zoom;
+            for (const int size : sizes) {
+                const Icon& icon = icons[column];
+                const QImage image = icon.figure.isEmpty()
+                                         ? tallyfin::barChartSymbol(size, icon.color).toImage()
+                                         : tallyfin::figureIcon(size, icon.figure, icon.color);
+                const QRect target(x, static_cast<int>(row) * rowHeight + gap * zoom / 2,
+                                   size * zoom, size * zoom);
+                painter.drawImage(target, image);
+                x += (size + gap) * zoom;
+            }
+        }
+    }
+    painter.end();
+    const QString path = folder.filePath("tray-icons.png");
+    if (!sheet.save(path)) {
         std::fprintf(stderr, "panel_gallery: could not write %s\n", qPrintable(path));
         return false;
     }
@@ -75,5 +128,6 @@ int main(int argc, char** argv) {
 
     tallyfin::SplashWindow splash("1.0.0");
     saved = save(splash, folder, "splash") && saved;
+    saved = saveTrayIcons(folder) && saved;
     return saved ? 0 : 1;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace tallyfin {
+
+// The status item's icon where the desktop shows no title beside it: `figure` as digits filling a
+// `pixelSize` square in `color`, with a dark rim so that it reads on light and dark panels alike.
+[[nodiscard]] QImage figureIcon(int pixelSize, const QString& figure, const QColor& color);
+
+}  // namespace tallyfin

@@ -1,0 +1,113 @@
+// The panel's window, offscreen: where it opens, how big it gets, and what closes it. The moment
+// a dismissal happened is read from a clock the test sets.
+#include "menubar/panel_popover.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool waitFor(const std::function<bool()>& condition) {
+    for (int turn = 0; turn < 200 && !condition(); ++turn) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return condition();
+}
+
+class PanelPopoverTest : public testing::Test {
+protected:
+    PanelPopoverTest()
+        : popover_(
+              [this] {
+                  auto content = std::make_unique<QWidget>();
+                  content->setFixedSize(290, 400);
+                  content_ = content.get();
+                  return PanelContent{std::move(content), [this] { ++aboutShown_; }};
+              },
+              [this] { return now_; }) {}
+
+    [[nodiscard]] QRect area() const {
+        return QGuiApplication::primaryScreen()->availableGeometry();
+    }
+
+    std::chrono::steady_clock::time_point now_{};
+    QWidget* content_ = nullptr;
+    int aboutShown_ = 0;
+    PanelPopover popover_;
+};
+
+TEST_F(PanelPopoverTest, OpensUnderTheAnchorAtThePanelsOwnSize) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(popover_.isShown());
+    EXPECT_EQ(popover_.window().geometry(), QRect(404, 28, 290, 400));
+    EXPECT_EQ(popover_.window().windowTitle(), "Codex Usage");
+    EXPECT_FALSE(popover_.window().windowFlags().testFlag(Qt::Popup));
+}
+
+// A panel taller than the screen (a large scale on a small screen) scrolls instead of hiding
+// its last commands below the screen's edge.
+TEST_F(PanelPopoverTest, NeverGrowsPastTheScreen) {
+    popover_.show(QRect(500, 0, 100, 24));
+    content_->setFixedSize(290, 3000);
+    ASSERT_TRUE(waitFor([&] { return popover_.window().height() < 3000; }));
+    const QRect geometry = popover_.window().geometry();
+    EXPECT_TRUE(area().contains(geometry));
+    EXPECT_EQ(geometry.height(), area().height() - 12);
+    EXPECT_GT(geometry.width(), 290);
+
+    // The About card is wider than the panel; the window follows and stays on screen.
+    content_->setFixedSize(300, 520);
+    ASSERT_TRUE(waitFor([&] { return popover_.window().width() == 300; }));
+    popover_.close();
+    popover_.show(QRect(area().right() - 10, 0, 10, 24));
+    EXPECT_LE(popover_.window().geometry().right(), area().right() - 6);
+}
+
+TEST_F(PanelPopoverTest, ClosesOnEscapeAndWhenAnotherWindowIsActivated) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&popover_.window(), &escape);
+    EXPECT_FALSE(popover_.isShown());
+
+    now_ += 1s;
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(waitFor([&] { return !popover_.isShown(); }));
+}
+
+// The click on the item that took the activation away closed the panel; the same click, which
+// reaches the item a moment later, must not open it again.
+TEST_F(PanelPopoverTest, TheClickThatClosedItDoesNotReopenIt) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&popover_.window(), &escape);
+
+    now_ += 100ms;
+    popover_.show(QRect(500, 0, 100, 24));
+    EXPECT_FALSE(popover_.isShown());
+    now_ += 400ms;
+    popover_.show(QRect(500, 0, 100, 24));
+    EXPECT_TRUE(popover_.isShown());
+}
+
+TEST_F(PanelPopoverTest, ShowsTheAboutCardOnRequest) {
+    popover_.showAbout(QRect(500, 0, 100, 24));
+    EXPECT_TRUE(popover_.isShown());
+    EXPECT_EQ(aboutShown_, 1);
+}
+
+}  // namespace
+}  // namespace tallyfin

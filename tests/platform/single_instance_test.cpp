@@ -1,0 +1,93 @@
+// One app per session, against a real private session bus. Both instances live in the test
+// process, each on a connection of its own, as two starts of the app would.
+#include "platform/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <functional>
+#include <memory>
+
+namespace tallyfin {
+namespace {
+
+const QString appId = QStringLiteral("app.tallyfin.Test");
+
+bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(10'000);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class SingleInstanceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        }
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {"--session", "--nofork", "--nopidfile", "--print-address"});
+        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+
+    void TearDown() override {
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    std::unique_ptr<SessionBusLink> link() {
+        return std::make_unique<SessionBusLink>(
+            [this](const QString& name) { return QDBusConnection::connectToBus(address_, name); });
+    }
+
+    QProcess daemon_;
+    QString address_;
+};
+
+TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningOne) {
+    auto firstBus = link();
+    int firstShown = 0;
+    auto first = std::make_unique<SingleInstance>(*firstBus, appId, [&] { ++firstShown; });
+    EXPECT_EQ(first->claim(), SingleInstance::Claim::owned);
+
+    auto secondBus = link();
+    int secondShown = 0;
+    SingleInstance second(*secondBus, appId, [&] { ++secondShown; });
+    EXPECT_EQ(second.claim(), SingleInstance::Claim::runningElsewhere);
+    ASSERT_TRUE(waitFor([&] { return firstShown == 1; }));
+    EXPECT_EQ(secondShown, 0);
+
+    // Once the running one has quit, the next start is the one instance.
+    first.reset();
+    firstBus.reset();
+    auto thirdBus = link();
+    SingleInstance third(*thirdBus, appId, [] {});
+    EXPECT_TRUE(waitFor([&] { return third.claim() == SingleInstance::Claim::owned; }));
+}
+
+TEST(SingleInstanceWithoutABus, GoesOnAlone) {
+    SessionBusLink noBus([](const QString& name) {
+        return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    });
+    SingleInstance instance(noBus, appId, [] {});
+    EXPECT_EQ(instance.claim(), SingleInstance::Claim::owned);
+}
+
+TEST(SingleInstanceObjectPath, FollowsTheAppId) {
+    EXPECT_EQ(SingleInstance::objectPathFor(QStringLiteral("app.tallyfin.Tallyfin")),
+              "/app/tallyfin/Tallyfin");
+    EXPECT_EQ(SingleInstance::objectPathFor(QStringLiteral("org.example.my-app")),
+              "/org/example/my_app");
+}
+
+}  // namespace
+}  // namespace tallyfin
