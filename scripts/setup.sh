@@ -9,7 +9,8 @@ packages=(
     libcurl4-openssl-dev libssl-dev openssl ca-certificates
     nlohmann-json3-dev libicu-dev libqrencode-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb1-dev libxcb-xfixes0-dev xvfb xauth x11-utils xdotool imagemagick dbus fonts-dejavu-core git
+    libxcb1-dev libxcb-xfixes0-dev xvfb xauth x11-utils xdotool imagemagick dbus libdbusmenu-tools
+    fonts-dejavu-core git
 )
 
 missing=()
