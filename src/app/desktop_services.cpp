@@ -51,7 +51,7 @@ AppEnvironment DesktopServices::appEnvironment() {
                 auto view = std::make_unique<UsageMenuView>(viewModel, queue_,
                                                             [] { QCoreApplication::quit(); });
                 UsageMenuView* shown = view.get();
-                return PanelContent{std::move(view), [shown] { shown->showAbout(); }};
+                return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
             });
         },
         [] { QCoreApplication::quit(); },

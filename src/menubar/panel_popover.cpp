@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 constexpr qreal cornerRadius = 16;
 // The panel's own margin from the screen's edges.
 constexpr int screenMargin = 6;
-// A click on the item that took the activation from the open panel closed it; the same click
-// then reaches the item as a request to toggle, which must not open it again.
-constexpr auto sameClick = 400ms;
+// How long after the window closed itself a click on the item still counts as the one that
+// closed it.
+constexpr auto sameClick = 300ms;
 
 }  // namespace
 
@@ -44,11 +44,23 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    // Only a loss of the activation this showing gained closes the window: a late notice of an
+    // earlier one must not close it as it opens again.
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
+        if (event->type() != QEvent::ActivationChange || !isVisible()) {
+            return;
+        }
+        if (isActiveWindow()) {
+            activatedSinceShown_ = true;
+        } else if (activatedSinceShown_) {
             dismiss();
         }
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        activatedSinceShown_ = isActiveWindow();
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -71,21 +83,29 @@ protected:
             Qt::QueuedConnection);
     }
 
+public:
+    // Hiding the active window takes its activation while it still counts as shown; that loss
+    // is not a dismissal.
+    void hideOnPurpose() {
+        activatedSinceShown_ = false;
+        hide();
+    }
+
 private:
     void dismiss() {
-        hide();
+        hideOnPurpose();
         dismissed_();
     }
 
     std::function<void()> dismissed_;
     std::function<void()> contentResized_;
+    bool activatedSinceShown_ = false;
 };
 
-PanelPopover::PanelPopover(std::function<PanelContent()> makeContent, MonotonicClock clock)
+PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
-      window_(std::make_unique<Window>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })),
-      dismissedAt_(clock_() - sameClick) {
+      window_(std::make_unique<Window>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
@@ -104,14 +124,21 @@ PanelPopover::PanelPopover(std::function<PanelContent()> makeContent, MonotonicC
 
 PanelPopover::~PanelPopover() = default;
 
+QWidget& PanelPopover::window() {
+    return *window_;
+}
+
 bool PanelPopover::isShown() const {
     return window_->isVisible();
 }
 
+bool PanelPopover::takeRecentDismissal() {
+    const bool recent = dismissedAt_ && clock_() - *dismissedAt_ < sameClick;
+    dismissedAt_.reset();
+    return recent;
+}
+
 void PanelPopover::show(QRect anchor) {
-    if (clock_() - dismissedAt_ < sameClick) {
-        return;
-    }
     open(anchor);
 }
 
@@ -121,12 +148,12 @@ void PanelPopover::showAbout(QRect anchor) {
 }
 
 void PanelPopover::close() {
-    window_->hide();
+    window_->hideOnPurpose();
 }
 
 void PanelPopover::open(QRect anchor) {
     if (makeContent_) {
-        PanelContent content = makeContent_();
+        PopoverContent content = makeContent_();
         makeContent_ = nullptr;
         content_ = content.widget.release();
         showAboutCard_ = std::move(content.showAbout);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "menubar/popover.h"
 
@@ -15,7 +16,7 @@ namespace tallyfin {
 class RoundedWindowOutline;
 
 // What the popover shows: the live panel, and how to turn it to the About card.
-struct PanelContent {
+struct PopoverContent {
     std::unique_ptr<QWidget> widget;
     std::function<void()> showAbout;
 };
@@ -30,16 +31,17 @@ public:
     using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit PanelPopover(
-        std::function<PanelContent()> makeContent,
+        std::function<PopoverContent()> makeContent,
         MonotonicClock clock = [] { return std::chrono::steady_clock::now(); });
     ~PanelPopover() override;
 
     [[nodiscard]] bool isShown() const override;
+    [[nodiscard]] bool takeRecentDismissal() override;
     void show(QRect anchor) override;
     void showAbout(QRect anchor) override;
     void close() override;
 
-    [[nodiscard]] QWidget& window() { return *window_; }
+    [[nodiscard]] QWidget& window();
 
 private:
     class Window;
@@ -47,14 +49,14 @@ private:
     void open(QRect anchor);
     void fit();
 
-    std::function<PanelContent()> makeContent_;
+    std::function<PopoverContent()> makeContent_;
     MonotonicClock clock_;
     std::unique_ptr<Window> window_;
     QScrollArea* scrollArea_;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
     QRect anchor_;
-    std::chrono::steady_clock::time_point dismissedAt_;
+    std::optional<std::chrono::steady_clock::time_point> dismissedAt_;
     bool fitting_ = false;
 };
 

@@ -99,7 +99,7 @@ void StatusItemController::togglePopover() {
     }
     if (popover_->isShown()) {
         popover_->close();
-    } else {
+    } else if (!popover_->takeRecentDismissal()) {
         popover_->show(statusItem_->anchorRect());
     }
 }

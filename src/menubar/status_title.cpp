@@ -64,7 +64,7 @@ QColor titleHighlightColor(const QColor& base) {
 
 StyledTitle styledTitle(const QString& title, const QColor& base,
                         std::optional<std::int64_t> highlightedIndex) {
-    StyledTitle styled{{}, base};
+    StyledTitle styled{{}, base, {}};
     const QColor highlight = titleHighlightColor(base);
     forEachCharacter(title, [&](std::int64_t offset, QStringView character) {
         const bool lit = highlightedIndex && *highlightedIndex == offset;

@@ -40,9 +40,12 @@ QDBusConnection SessionBusLink::connectToSessionBus(const QString& name) {
     return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
 }
 
-// A lost connection stays lost, so each attempt opens a connection of its own name.
+// A lost connection stays lost, so each attempt opens a connection of its own name, and each link
+// names its own.
 bool SessionBusLink::tryConnect() {
-    const QString name = QStringLiteral("tallyfin-session-%1").arg(++attempts_);
+    const QString name = QStringLiteral("tallyfin-session-%1-%2")
+                             .arg(reinterpret_cast<quintptr>(this), 0, 16)
+                             .arg(++attempts_);
     QDBusConnection candidate = connect_(name);
     if (!candidate.isConnected() ||
         !candidate.connect(QString(), localPath, localInterface, QStringLiteral("Disconnected"),

@@ -18,21 +18,21 @@ SingleInstance::SingleInstance(SessionBusLink& bus, QString appId, std::function
             this, [this] { activated_(); }, Qt::QueuedConnection);
     });
     connect(&bus_, &SessionBusLink::connected, this, [this] {
-        if (const auto bus = bus_.connection()) {
-            own(*bus);
+        if (auto connection = bus_.connection()) {
+            own(*connection);
         }
     });
 }
 
 SingleInstance::~SingleInstance() {
-    if (const auto bus = bus_.connection()) {
-        bus->unregisterObject(objectPathFor(appId_));
-        bus->unregisterService(appId_);
+    if (auto connection = bus_.connection()) {
+        connection->unregisterObject(objectPathFor(appId_));
+        connection->unregisterService(appId_);
     }
 }
 
 SingleInstance::Claim SingleInstance::claim() {
-    const auto bus = bus_.connection();
+    auto bus = bus_.connection();
     if (!bus || own(*bus)) {
         return Claim::owned;
     }

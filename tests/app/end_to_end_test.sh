@@ -21,6 +21,9 @@ source "$source/scripts/lib/background_processes.sh"
 
 fail() {
     echo "FAILED: $*"
+    if [ -n "${DISPLAY:-}" ] && import -window root "$build/end-to-end-failure.png" 2>/dev/null; then
+        echo "the screen at the failure: $build/end-to-end-failure.png"
+    fi
     for log in "$tmp"/*.log "$tmp"/*.out; do
         [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
     done
@@ -32,7 +35,7 @@ app_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -
 # The colour of one pixel of the screen, as "r,g,b".
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*srgb(\([0-9]*,[0-9]*,[0-9]*\)).*/\1/p'
+        sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 not_visible_named() { ! visible_named "$1"; }
 strip_title() { xdotool search --onlyvisible --name '^Codex H' getwindowname 2>/dev/null | head -n 1; }
@@ -130,8 +133,11 @@ strut=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL)
     fail "the strip's pill is not drawn"
 
 windows_before_hover=$(app_windows)
+# Entering the strip, then moving over it, as a pointer does.
+xdotool mousemove $((strip_x + 4)) $((strip_y + strip_height / 2))
 xdotool mousemove $((strip_x + strip_width / 2)) $((strip_y + strip_height / 2))
-wait_until 10 test "$(app_windows)" -gt "$windows_before_hover" || fail "no tooltip over the strip"
+more_windows_than() { [ "$(app_windows)" -gt "$1" ]; }
+wait_until 10 more_windows_than "$windows_before_hover" || fail "no tooltip over the strip"
 xdotool mousemove 300 500
 
 click_strip
@@ -213,7 +219,7 @@ wait_until 10 not_visible_named '^Codex Usage$' || fail "a second Activate did n
 menu_layout() { /usr/libexec/dbusmenu-dumper --dbus-name="$item" --dbus-object=/MenuBar 2>&1; }
 layout=$(menu_layout)
 for entry in "$expected_title" "Show Usage" "Refresh Now" "Launch at Login" "About Tallyfin" "Quit"; do
-    printf '%s\n' "$layout" | grep -qF "\"$entry\"" || fail "the menu lacks \"$entry\": $layout"
+    printf '%s\n' "$layout" | grep -qF "\"label\": '$entry'" || fail "the menu lacks \"$entry\": $layout"
 done
 menu_event() {
     dbus-send --session --type=method_call --dest="$item" /MenuBar com.canonical.dbusmenu.Event \
@@ -221,14 +227,16 @@ menu_event() {
 }
 requests_before=$(wc -l <"$tmp/requests.txt")
 menu_event 4
-wait_until 30 test "$(wc -l <"$tmp/requests.txt")" -gt "$requests_before" ||
+more_requests_than() { [ "$(wc -l <"$tmp/requests.txt")" -gt "$1" ]; }
+wait_until 30 more_requests_than "$requests_before" ||
     fail "Refresh Now in the menu sent no request"
-toggle_state() { menu_layout | tr -d ' \n' | grep -o '"label":"LaunchatLogin"[^}]*' | grep -o '"toggle-state":[01]'; }
+toggle_state() { menu_layout | tr -d ' \n' | grep -o "\"label\":'LaunchatLogin'[^}]*" | grep -o '"toggle-state":[01]'; }
 [ "$(toggle_state)" = '"toggle-state":0' ] || fail "Launch at Login starts checked: $(toggle_state)"
 menu_event 5
 wait_until 10 test -f "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" ||
     fail "Launch at Login in the menu wrote no autostart entry"
-wait_until 10 test "$(toggle_state)" = '"toggle-state":1' || fail "the menu's check mark did not follow"
+launch_at_login_checked() { [ "$(toggle_state)" = '"toggle-state":1' ]; }
+wait_until 10 launch_at_login_checked || fail "the menu's check mark did not follow"
 menu_event 5
 wait_until 10 test ! -e "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" ||
     fail "Launch at Login in the menu did not remove the autostart entry"

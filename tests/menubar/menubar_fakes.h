@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "menubar/popover.h"
@@ -59,6 +60,7 @@ public:
 class RecordingPopover final : public Popover {
 public:
     [[nodiscard]] bool isShown() const override { return shown; }
+    [[nodiscard]] bool takeRecentDismissal() override { return std::exchange(dismissed, false); }
     void show(QRect anchor) override {
         shown = true;
         anchors.push_back(anchor);
@@ -73,6 +75,7 @@ public:
     }
 
     bool shown = false;
+    bool dismissed = false;
     bool showingAbout = false;
     std::vector<QRect> anchors;
 };

@@ -30,7 +30,7 @@ protected:
                   auto content = std::make_unique<QWidget>();
                   content->setFixedSize(290, 400);
                   content_ = content.get();
-                  return PanelContent{std::move(content), [this] { ++aboutShown_; }};
+                  return PopoverContent{std::move(content), [this] { ++aboutShown_; }};
               },
               [this] { return now_; }) {}
 
@@ -49,7 +49,7 @@ TEST_F(PanelPopoverTest, OpensUnderTheAnchorAtThePanelsOwnSize) {
     ASSERT_TRUE(popover_.isShown());
     EXPECT_EQ(popover_.window().geometry(), QRect(404, 28, 290, 400));
     EXPECT_EQ(popover_.window().windowTitle(), "Codex Usage");
-    EXPECT_FALSE(popover_.window().windowFlags().testFlag(Qt::Popup));
+    EXPECT_EQ(popover_.window().windowType(), Qt::Tool);
 }
 
 // A panel taller than the screen (a large scale on a small screen) scrolls instead of hiding
@@ -71,14 +71,17 @@ TEST_F(PanelPopoverTest, NeverGrowsPastTheScreen) {
     EXPECT_LE(popover_.window().geometry().right(), area().right() - 6);
 }
 
-TEST_F(PanelPopoverTest, ClosesOnEscapeAndWhenAnotherWindowIsActivated) {
+TEST_F(PanelPopoverTest, ClosesOnEscape) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&popover_.window(), &escape);
     EXPECT_FALSE(popover_.isShown());
+}
 
-    now_ += 1s;
+// As when the user clicks anywhere else, also where the app cannot see the click (a Wayland
+// window beside the app's XWayland ones).
+TEST_F(PanelPopoverTest, ClosesWhenAnotherWindowIsActivated) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
     QWidget other;
@@ -89,18 +92,34 @@ TEST_F(PanelPopoverTest, ClosesOnEscapeAndWhenAnotherWindowIsActivated) {
 
 // The click on the item that took the activation away closed the panel; the same click, which
 // reaches the item a moment later, must not open it again.
-TEST_F(PanelPopoverTest, TheClickThatClosedItDoesNotReopenIt) {
+TEST_F(PanelPopoverTest, TellsWhenItClosedItselfAMomentAgo) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&popover_.window(), &escape);
 
-    now_ += 100ms;
+    now_ += 299ms;
+    EXPECT_TRUE(popover_.takeRecentDismissal());
+    EXPECT_FALSE(popover_.takeRecentDismissal()) << "once for each closing";
+}
+
+TEST_F(PanelPopoverTest, ForgetsADismissalAfterAMoment) {
     popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&popover_.window(), &escape);
+    now_ += 300ms;
+    EXPECT_FALSE(popover_.takeRecentDismissal());
+}
+
+// Closing it from the item is no dismissal, although the window loses its activation.
+TEST_F(PanelPopoverTest, ClosingItIsNoDismissal) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    popover_.close();
+    QApplication::processEvents();
     EXPECT_FALSE(popover_.isShown());
-    now_ += 400ms;
-    popover_.show(QRect(500, 0, 100, 24));
-    EXPECT_TRUE(popover_.isShown());
+    EXPECT_FALSE(popover_.takeRecentDismissal());
 }
 
 TEST_F(PanelPopoverTest, ShowsTheAboutCardOnRequest) {

@@ -304,6 +304,15 @@ TEST_F(StatusItemControllerTest, TheIconCarriesTheFiveHourFigure) {
     EXPECT_EQ(lastTitle().iconFigure, "03");
 }
 
+// The click that took the activation from the open panel closed it, and must not open it again.
+TEST_F(StatusItemControllerTest, AClickRightAfterThePanelClosedItselfLeavesItClosed) {
+    popover_->dismissed = true;
+    item_->clickHandler(item_->anchor);
+    EXPECT_FALSE(popover_->shown);
+    item_->clickHandler(item_->anchor);
+    EXPECT_TRUE(popover_->shown);
+}
+
 TEST_F(StatusItemControllerTest, WorksWithoutAStatusItem) {
     auto panel = std::make_unique<RecordingPopover>();
     auto& popover = *panel;
