@@ -16,7 +16,9 @@ class DBusMenuExporter;
 // The com.canonical.dbusmenu interface of an exported menu, registered on the bus itself. Requests
 // are answered from the exporter's current menu; one the menu cannot answer gets an error reply.
 // A plain object rather than a QDBusAbstractAdaptor, because the bus gives the context of a call,
-// which an error reply needs, to the object it calls and not to the adaptor it calls through.
+// which an error reply needs, to the object it calls and not to the adaptor it calls through. The
+// bus also looks the types of calls and signals up by the names written here, so lists are spelled
+// out as registered rather than through their aliases.
 class DBusMenuAdaptor final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -33,8 +35,6 @@ public:
     [[nodiscard]] QString status() const;
     [[nodiscard]] QStringList iconThemePath() const;
 
-    // The bus looks the types of calls and signals up by the names written here, so lists are
-    // spelled as registered rather than through their aliases.
 public Q_SLOTS:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                    tallyfin::DBusMenuLayoutItem& layout);

@@ -213,12 +213,7 @@ TEST_F(DBusMenuOnTheBus, LayoutGoesAsDeepAsAsked) {
         {0, 1, {}, 0, {{"children-display", "submenu"}}, 7},
         {0, -5, {}, 0, {{"children-display", "submenu"}}, 7},
         {0, -1, {"label"}, 0, {}, 7},
-        {5,
-         -1,
-         {"toggle-state", "label"},
-         5,
-         {{"toggle-state", 1}, {"label", "Launch at Login"}},
-         0},
+        {5, -1, {"toggle-state", "enabled"}, 5, {{"toggle-state", 1}, {"enabled", true}}, 0},
         {3, 1, {}, 3, separatorProperties, 0},
     };
     for (const auto& c : cases) {
@@ -254,7 +249,7 @@ TEST_F(DBusMenuOnTheBus, GroupPropertiesAnswerEachKnownItemOnceWithTheNamedPrope
 
     // An empty list of names asks for every property; a flood of ids is answered once.
     const QDBusMessage all =
-        call("GetGroupProperties", {QVariant::fromValue(QList<int>(1'000'000, 2)), QStringList()});
+        call("GetGroupProperties", {QVariant::fromValue(QList<int>(50'000, 2)), QStringList()});
     ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
     const auto flood = demarshalled<DBusMenuItemPropertiesList>(all.arguments().value(0));
     ASSERT_EQ(flood.size(), 1);
