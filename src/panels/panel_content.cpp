@@ -2,19 +2,22 @@
 
 #include "panels/pace_color.h"
 #include "platform/date_text.h"
+#include "platform/one_line_text.h"
 
 namespace tallyfin {
 namespace {
 
-std::optional<std::string> creditsLine(const std::optional<Credits>& credits) {
+std::optional<LabelledValue> creditsLine(const std::optional<Credits>& credits) {
     if (!credits) {
         return std::nullopt;
     }
     if (credits->unlimited == true) {
-        return "Credits: Unlimited";
+        return LabelledValue{"Credits: ", "Unlimited"};
     }
     if (credits->balance) {
-        return "Credits: " + *credits->balance;
+        // The balance is the service's text, shown as written but never able to break the line,
+        // reorder what is drawn around it or grow without bound.
+        return LabelledValue{"Credits: ", oneLineText(*credits->balance, maxBalanceCodePoints)};
     }
     return std::nullopt;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "panels/pace_row_content.h"
 #include "panels/panel_snapshot.h"
+#include "panels/text_content.h"
 #include "panels/window_row_content.h"
 
 namespace tallyfin {
@@ -12,7 +14,7 @@ namespace tallyfin {
 // The lines under the allowance rows. All 11 px; credits and rate limit in the primary colour,
 // the last-checked phrase in the secondary text colour.
 struct DetailsContent {
-    std::optional<std::string> credits;
+    std::optional<LabelledValue> credits;
     std::string rateLimit;
     std::optional<std::string> lastChecked;
 
@@ -39,6 +41,8 @@ inline constexpr const char* panelTitle = "Codex Usage";
 inline constexpr const char* loadingText = "Loading usage\u2026";
 inline constexpr const char* primaryWindowTitle = "5-hour allowance";
 inline constexpr const char* weeklyWindowTitle = "Weekly allowance";
+// Enough for any real balance, and short enough to read whole in a tooltip.
+inline constexpr std::size_t maxBalanceCodePoints = 200;
 
 [[nodiscard]] PanelContent buildPanelContent(const PanelSnapshot& snapshot);
 

@@ -1,5 +1,8 @@
 #include "panels/panel_label.h"
 
+#include <QFontMetricsF>
+#include <QTextDocument>
+
 #include "panels/color_role_palette.h"
 #include "platform/text_styles.h"
 
@@ -55,6 +58,22 @@ void showOptionalText(QLabel& label, const std::optional<std::string>& text) {
         label.setText(toQString(*text));
     }
     label.setVisible(text.has_value());
+}
+
+void showOptionalLabelledValue(QLabel& label, const std::optional<LabelledValue>& line, int width) {
+    label.setVisible(line.has_value());
+    if (!line) {
+        return;
+    }
+    const QFontMetricsF metrics(label.font());
+    const QString lead = toQString(line->label);
+    const QString value = toQString(line->value);
+    const QString shown =
+        metrics.elidedText(value, Qt::ElideMiddle, width - metrics.horizontalAdvance(lead));
+    label.setText(lead + shown);
+    // A tooltip is drawn as rich text when it looks like markup; escaped, it stays the value.
+    label.setToolTip(shown == value ? QString()
+                                    : Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal));
 }
 
 }  // namespace tallyfin

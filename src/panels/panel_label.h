@@ -20,6 +20,9 @@ namespace tallyfin {
 void showText(QLabel& label, const TextContent& content);
 // Shows `text` when present; hides the label (so it takes no space) otherwise.
 void showOptionalText(QLabel& label, const std::optional<std::string>& text);
+// Shows `line` on one row `width` pixels wide, its value cut in the middle with "…" where the
+// line is wider; the whole value is then the tooltip. Hides the label when there is no line.
+void showOptionalLabelledValue(QLabel& label, const std::optional<LabelledValue>& line, int width);
 
 [[nodiscard]] inline QString toQString(const std::string& text) {
     return QString::fromStdString(text);

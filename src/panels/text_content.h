@@ -17,4 +17,13 @@ struct TextContent {
     bool operator==(const TextContent&) const = default;
 };
 
+// A line of the app's own words followed by text from outside the app, which the panel keeps to
+// one row by cutting `value` in the middle where the line is too wide.
+struct LabelledValue {
+    std::string label;
+    std::string value;
+
+    bool operator==(const LabelledValue&) const = default;
+};
+
 }  // namespace tallyfin

@@ -92,7 +92,7 @@ QWidget* UsagePanelView::makeTitleLine() {
 
 QWidget* UsagePanelView::makeDetails() {
     details_ = new QWidget(this);
-    credits_ = makeWrappingLabel(systemFont(11), ColorRole::primary, details_);
+    credits_ = makeLabel(11, ColorRole::primary, details_);
     rateLimit_ = makeLabel(11, ColorRole::primary, details_);
     lastChecked_ = makeLabel(11, ColorRole::secondaryText, details_);
     auto* layout = new QVBoxLayout(details_);
@@ -172,7 +172,7 @@ void UsagePanelView::setContent(const PanelContent& content) {
     paceRow_->setVisible(content.paceRow.has_value());
 
     if (content.details) {
-        showOptionalText(*credits_, content.details->credits);
+        showOptionalLabelledValue(*credits_, content.details->credits, panelWidth - 2 * margin);
         rateLimit_->setText(toQString(content.details->rateLimit));
         showOptionalText(*lastChecked_, content.details->lastChecked);
     }

@@ -64,9 +64,13 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes `text` to a new file beside `target` and renames it over `target`, so a reader sees
-// either the old entry or the whole new one, and a link at `target` is replaced, not followed.
-bool replaceAtomically(const std::filesystem::path& target, const std::string& text) {
+enum class Placing { whereNothingIs, overOurEntry };
+
+// Writes `text` to a new file beside `target` and moves it into place in one step, so a reader
+// sees either what was there or the whole new entry. Over our own entry a link at `target` is
+// replaced, not followed; where nothing was, a file that appears there meanwhile is kept.
+bool writeAtomically(const std::filesystem::path& target, const std::string& text,
+                     Placing placing) {
     std::string name = ".";
     name += target.filename().string();
     name += ".XXXXXX";
@@ -77,8 +81,15 @@ bool replaceAtomically(const std::filesystem::path& target, const std::string& t
     }
     const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    bool placed = false;
+    if (written && closed) {
+        placed = placing == Placing::overOurEntry ? ::rename(temporary.c_str(), target.c_str()) == 0
+                                                  : ::link(temporary.c_str(), target.c_str()) == 0;
+    }
+    if (!placed || placing == Placing::whereNothingIs) {
         ::unlink(temporary.c_str());
+    }
+    if (!placed) {
         return false;
     }
     const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,6 +125,22 @@ std::optional<std::string> readEntry(const std::filesystem::path& path) {
         text.append(buffer, static_cast<std::size_t>(count));
     }
     return text;
+}
+
+enum class Occupant { nothing, ourEntry, foreign };
+
+// What holds the entry's name. Only an entry that carries our marker (read through a link, as the
+// desktop reads it) is ours; anything else there belongs to the user. None when it cannot be told.
+std::optional<Occupant> occupantOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(Occupant::nothing)
+                                                   : std::nullopt;
+    }
+    const std::optional<std::string> text = readEntry(path);
+    return text && AutostartEntry::statusOf(*text) != LoginItemStatus::notRegistered
+               ? Occupant::ourEntry
+               : Occupant::foreign;
 }
 
 }  // namespace
@@ -153,7 +180,12 @@ bool XdgAutostartLoginItems::registerApp() {
         return false;
     }
     const std::filesystem::path path = entryPath();
-    return makeFolders(path.parent_path()) && replaceAtomically(path, *text);
+    const std::optional<Occupant> occupant = occupantOf(path);
+    if (occupant == Occupant::nothing) {
+        return makeFolders(path.parent_path()) &&
+               writeAtomically(path, *text, Placing::whereNothingIs);
+    }
+    return occupant == Occupant::ourEntry && writeAtomically(path, *text, Placing::overOurEntry);
 }
 
 bool XdgAutostartLoginItems::unregisterApp() {
@@ -161,11 +193,11 @@ bool XdgAutostartLoginItems::unregisterApp() {
         return false;
     }
     const std::filesystem::path path = entryPath();
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR;
+    const std::optional<Occupant> occupant = occupantOf(path);
+    if (!occupant) {
+        return false;
     }
-    if (status() == LoginItemStatus::notRegistered) {
+    if (*occupant != Occupant::ourEntry) {
         return true;
     }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;

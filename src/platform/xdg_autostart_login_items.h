@@ -8,8 +8,9 @@
 namespace tallyfin {
 
 // Starts the app at login through an XDG autostart entry, <config folder>/autostart/<app
-// id>.desktop. An entry of that name that this class did not write is reported as not registered
-// and is never deleted, since it may be the user's own override of a system-wide entry.
+// id>.desktop. Anything of that name that this class did not write is reported as not registered
+// and is never replaced or deleted, since it may be the user's own entry or their override of a
+// system-wide one: registering then fails.
 class XdgAutostartLoginItems final : public LoginItemService {
 public:
     // `configFolder` is the user's configuration folder (see configFolderFor), `executable` the

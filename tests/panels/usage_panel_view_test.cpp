@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include "panel_snapshots.h"
@@ -21,6 +23,8 @@ using testing::Not;
 
 constexpr WallTime now = WallTime{std::chrono::seconds{1'772'442'000}};
 const std::string failure = "Codex usage is temporarily unavailable.";
+// The panel's width inside its 14 px margins.
+constexpr int contentWidth = UsagePanelView::panelWidth - 2 * 14;
 
 UsageWindow windowOf(double used, double length, double resetIn) {
     return {used, length, resetIn, unixSeconds(now) + resetIn};
@@ -209,6 +213,79 @@ TEST(UsagePanelViewTest, WrappedLinesGrowThePanelAtItsFixedWidth) {
     EXPECT_EQ(threeLines.width(), UsagePanelView::panelWidth);
     EXPECT_GT(threeLines.height(), oneLine.height() + 20);
     EXPECT_EQ(threeLines.height(), view.heightForWidth(UsagePanelView::panelWidth));
+}
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+// The credits line's label, or null when the panel shows none.
+const QLabel* creditsLabel(const UsagePanelView& view) {
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&view) && label->text().startsWith("Credits: ")) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+TEST(UsagePanelViewTest, ABalanceFromTheServiceKeepsToOneLineOfThePanel) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    const auto heightWithBalance = [&view](const std::string& balance) {
+        CodexUsage usage = fullUsage();
+        usage.credits->balance = balance;
+        view.setContent(buildPanelContent(snapshotOf(usage, std::nullopt)));
+        view.adjustSize();
+        return view.grab().toImage().height();
+    };
+    const int usualHeight = heightWithBalance("12.50");
+    const std::string sevensAndEights = std::string(70, '7') + " " + std::string(70, '8');
+    const std::string markup = "<b>" + std::string(150, '9') + "</b>";
+    const auto cutDigits = [](const char* digit) {
+        return repeated(std::string(digit) + " ", 50) + "\u2026" + digit +
+               repeated(std::string(" ") + digit, 49);
+    };
+
+    const struct {
+        const char* name;
+        std::string balance;
+        std::optional<std::string> shown;  // the whole line, where it fits
+        std::string tooltip;               // as plain text
+    } cases[] = {
+        {"line break", "12.50\nRate limit: Reached", "Credits: 12.50 Rate limit: Reached", ""},
+        {"tab", "12.50\tUSD", "Credits: 12.50 USD", ""},
+        {"right-to-left override", "\u202E12.50 ko", "Credits: 12.50 ko", ""},
+        {"isolate", "12.50\u2066 evil\u2069", "Credits: 12.50 evil", ""},
+        {"C1 controls", "12.50\u009B31m\u0085ok", "Credits: 12.5031m ok", ""},
+        {"line separator", "12.50\u2028Last checked: now", "Credits: 12.50 Last checked: now", ""},
+        {"leading and trailing spaces", "   12.50 \n ", "Credits: 12.50", ""},
+        {"too wide, with a break", std::string(70, '7') + "\n\u202E" + std::string(70, '8'),
+         std::nullopt, sevensAndEights},
+        {"markup", markup, std::nullopt, markup},
+        {"3 KB", repeated("1\n", 1536), std::nullopt, cutDigits("1")},
+        {"1 MB", repeated("9\u202E\n", 1024 * 1024 / 5), std::nullopt, cutDigits("9")},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_EQ(heightWithBalance(sample.balance), usualHeight);
+        const QLabel* label = creditsLabel(view);
+        ASSERT_NE(label, nullptr);
+        const QString text = label->text();
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(text), contentWidth);
+        if (sample.shown) {
+            EXPECT_EQ(text.toStdString(), *sample.shown);
+        } else {
+            EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+        }
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText().toStdString(),
+                  sample.tooltip);
+    }
 }
 
 TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {

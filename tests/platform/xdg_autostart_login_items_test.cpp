@@ -64,11 +64,12 @@ struct ExistingCase {
     const char* name;
     std::string text;
     LoginItemStatus status;
-    bool keptByUnregister;
+    bool foreign;  // neither replaced by register nor deleted by unregister
 };
 
 TEST_F(XdgAutostartLoginItemsTest, ExistingEntriesAreReadAndForeignOnesLeftAlone) {
     const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", appId);
+    const std::string written = *AutostartEntry::text("/opt/Tallyfin Apps/tallyfin", appId);
     const ExistingCase cases[] = {
         {"ours", ours, LoginItemStatus::enabled, false},
         {"ours, hidden", ours + "Hidden=true\n", LoginItemStatus::disabled, false},
@@ -79,41 +80,86 @@ TEST_F(XdgAutostartLoginItemsTest, ExistingEntriesAreReadAndForeignOnesLeftAlone
          LoginItemStatus::notRegistered, true},
         {"user's override hiding a system-wide entry", "[Desktop Entry]\nHidden=true\n",
          LoginItemStatus::notRegistered, true},
+        {"user's own entry of our name, marker switched off",
+         "[Desktop Entry]\nExec=tallyfin --quiet\nX-Tallyfin-Autostart=false\n",
+         LoginItemStatus::notRegistered, true},
     };
     for (const ExistingCase& existing : cases) {
         SCOPED_TRACE(existing.name);
         write(entry, existing.text);
 
         EXPECT_EQ(loginItems.status(), existing.status);
+        EXPECT_EQ(loginItems.registerApp(), !existing.foreign);
+        EXPECT_EQ(contentsOf(entry), existing.foreign ? existing.text : written);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator{}),
+            1);
+        EXPECT_EQ(loginItems.status(),
+                  existing.foreign ? existing.status : LoginItemStatus::enabled);
+
+        write(entry, existing.text);
         EXPECT_TRUE(loginItems.unregisterApp());
-        EXPECT_EQ(fs::exists(entry), existing.keptByUnregister);
+        EXPECT_EQ(fs::exists(entry), existing.foreign);
     }
 }
 
-TEST_F(XdgAutostartLoginItemsTest, RegisterReplacesALinkInsteadOfWritingThroughIt) {
+TEST_F(XdgAutostartLoginItemsTest, RegisterReplacesALinkToOurEntryInsteadOfWritingThroughIt) {
     const fs::path elsewhere = home.path() / "elsewhere.desktop";
-    write(elsewhere, "untouched");
+    const std::string switchedOff =
+        *AutostartEntry::text("/usr/bin/tallyfin", appId) + "Hidden=true\n";
+    write(elsewhere, switchedOff);
     fs::create_directories(entry.parent_path());
     fs::create_symlink(elsewhere, entry);
+    ASSERT_EQ(loginItems.status(), LoginItemStatus::disabled);
 
     ASSERT_TRUE(loginItems.registerApp());
 
     EXPECT_FALSE(fs::is_symlink(entry));
-    EXPECT_EQ(contentsOf(elsewhere), "untouched");
+    EXPECT_EQ(contentsOf(elsewhere), switchedOff);
     EXPECT_EQ(loginItems.status(), LoginItemStatus::enabled);
 }
 
-TEST_F(XdgAutostartLoginItemsTest, ThingsThatAreNotAnEntryReadAsNotRegistered) {
+TEST_F(XdgAutostartLoginItemsTest, LinksToAnythingElseAreTheUsersAndLeftAlone) {
+    const fs::path usersFile = home.path() / "dotfiles" / "tallyfin.desktop";
+    const std::string usersText = "[Desktop Entry]\nExec=tallyfin\n";
+    write(usersFile, usersText);
+    fs::create_directories(entry.parent_path());
+    const fs::path targets[] = {usersFile, home.path() / "missing.desktop"};
+    for (const fs::path& target : targets) {
+        SCOPED_TRACE(target);
+        fs::create_symlink(target, entry);
+
+        EXPECT_FALSE(loginItems.registerApp());
+        EXPECT_TRUE(loginItems.unregisterApp());
+
+        EXPECT_TRUE(fs::is_symlink(entry));
+        EXPECT_EQ(fs::read_symlink(entry), target);
+        EXPECT_EQ(loginItems.status(), LoginItemStatus::notRegistered);
+        fs::remove(entry);
+    }
+    EXPECT_EQ(contentsOf(usersFile), usersText);
+    EXPECT_FALSE(fs::exists(home.path() / "missing.desktop"));
+}
+
+TEST_F(XdgAutostartLoginItemsTest, ThingsThatAreNotAnEntryReadAsNotRegisteredAndStay) {
     fs::create_directories(entry);
     EXPECT_EQ(loginItems.status(), LoginItemStatus::notRegistered);
+    EXPECT_FALSE(loginItems.registerApp());
+    EXPECT_TRUE(fs::is_directory(entry));
     fs::remove(entry);
 
     ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
     EXPECT_EQ(loginItems.status(), LoginItemStatus::notRegistered);
+    EXPECT_FALSE(loginItems.registerApp());
+    EXPECT_TRUE(fs::is_fifo(entry));
     fs::remove(entry);
 
-    write(entry, *AutostartEntry::text("/usr/bin/tallyfin", appId) + std::string(100 * 1024, '#'));
+    const std::string oversized =
+        *AutostartEntry::text("/usr/bin/tallyfin", appId) + std::string(100 * 1024, '#');
+    write(entry, oversized);
     EXPECT_EQ(loginItems.status(), LoginItemStatus::notRegistered);
+    EXPECT_FALSE(loginItems.registerApp());
+    EXPECT_EQ(contentsOf(entry), oversized);
 }
 
 struct FailureCase {

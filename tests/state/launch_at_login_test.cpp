@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/autostart_entry.h"
 #include "platform/xdg_autostart_login_items.h"
 #include "temporary_folder.h"
 #include "view_model_harness.h"
@@ -103,6 +105,15 @@ TEST(LaunchAtLogin, ReloadPicksUpAChangeMadeOutsideTheApp) {
     EXPECT_EQ(viewModel->launchAtLoginError(), failure);
 }
 
+// The whole file, or none when there is no regular file at `path`.
+std::optional<std::string> contentsOf(const std::filesystem::path& path) {
+    if (!std::filesystem::is_regular_file(path)) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // The autostart path cannot be made: the configuration folder is a regular file.
 void blockConfigFolder(const std::filesystem::path& config) {
     std::ofstream(config) << "not a folder";
@@ -114,23 +125,45 @@ void blockAutostartFolder(const std::filesystem::path& config) {
     std::ofstream(config / "autostart") << "not a folder";
 }
 
+constexpr const char* usersOwnEntry = "[Desktop Entry]\nType=Application\nExec=tallyfin --safe\n";
+
+// The user's own autostart file holds the name of ours, without our marker.
+void placeUsersOwnEntry(const std::filesystem::path& config) {
+    std::filesystem::create_directories(config / "autostart");
+    std::ofstream(config / "autostart" / "app.tallyfin.Tallyfin.desktop") << usersOwnEntry;
+}
+
 struct FolderCase {
     const char* name;
     void (*prepare)(const std::filesystem::path& config);
     std::vector<bool> requests;
     std::optional<std::string> expectedError;
     bool expectedFlag;
+    std::optional<std::string> entryAfter;  // none: no file of that name
 };
 
 TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
     const auto nothing = [](const std::filesystem::path&) {};
+    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
     const FolderCase cases[] = {
-        {"register", nothing, {true}, noError, true},
-        {"register then unregister", nothing, {true, false}, noError, false},
-        {"unregister when not registered", nothing, {false}, noError, false},
-        {"configuration folder is a file", blockConfigFolder, {true}, failure, false},
-        {"autostart folder is a file", blockAutostartFolder, {true}, failure, false},
-        {"register twice", nothing, {true, true}, noError, true},
+        {"register", nothing, {true}, noError, true, ours},
+        {"register then unregister", nothing, {true, false}, noError, false, std::nullopt},
+        {"unregister when not registered", nothing, {false}, noError, false, std::nullopt},
+        {"configuration folder is a file", blockConfigFolder, {true}, failure, false, std::nullopt},
+        {"autostart folder is a file", blockAutostartFolder, {true}, failure, false, std::nullopt},
+        {"register twice", nothing, {true, true}, noError, true, ours},
+        {"register over the user's own entry",
+         placeUsersOwnEntry,
+         {true},
+         failure,
+         false,
+         usersOwnEntry},
+        {"unregister beside the user's own entry",
+         placeUsersOwnEntry,
+         {false},
+         noError,
+         false,
+         usersOwnEntry},
     };
     for (const FolderCase& folderCase : cases) {
         SCOPED_TRACE(folderCase.name);
@@ -150,6 +183,7 @@ TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
         EXPECT_EQ(viewModel->launchAtLoginError(), folderCase.expectedError);
         EXPECT_EQ(viewModel->launchAtLoginEnabled(), folderCase.expectedFlag);
         EXPECT_EQ(loginItems.status() == LoginItemStatus::enabled, folderCase.expectedFlag);
+        EXPECT_EQ(contentsOf(loginItems.entryPath()), folderCase.entryAfter);
     }
 }
 

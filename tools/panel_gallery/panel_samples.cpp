@@ -1,5 +1,6 @@
 #include "panel_samples.h"
 
+#include <string>
 #include <utility>
 
 namespace tallyfin {
@@ -58,6 +59,13 @@ std::vector<PanelSample> panelSamples() {
     stale.refreshError = networkFailure;
     stale.lastSuccessfulRefresh = sampleMoment - 3h;
 
+    // A balance that tries to reverse itself, forge the lines under it and push Quit off screen.
+    const std::string hostileBalance =
+        "\u202E12.50 ko\nRate limit: Not reached\nLast checked: now\n" + std::string(3000, '9') +
+        " USD";
+    const PanelSnapshot hostile =
+        snapshotOf(usageOf(primary, onTrack, {true, false, false, hostileBalance}));
+
     PanelSnapshot refreshing = snapshotOf(usageOf(primary, onTrack));
     refreshing.isRefreshing = true;
     refreshing.launchAtLoginEnabled = true;
@@ -74,6 +82,7 @@ std::vector<PanelSample> panelSamples() {
          snapshotOf(usageOf(windowOf(86, fiveHours, 40 * 60), windowOf(88, week, 16 * 3600)))},
         {"unlimited-credits", snapshotOf(usageOf(primary, onTrack, {true, true, false, "0"}))},
         {"refreshing", refreshing},
+        {"hostile-balance", hostile},
     };
 }
 
