@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // These tests meet a real lookup thread. They wait for events between threads, never for time
@@ -80,37 +81,47 @@ TEST(ThreadedProxyResolverTest, AnswersWithTheLookupsAnswer) {
     EXPECT_EQ(gate->urls().size(), 2U);
 }
 
+// Starting a thread is synchronous, so a caller that started a lookup of its own would show at
+// once in the process's thread list; threads left by earlier tests only ever leave it.
+std::size_t threadsInProcess() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                      std::filesystem::directory_iterator()));
+}
+
 TEST(ThreadedProxyResolverTest, TheDeadlineAndTheStopEndTheWaitNotTheLookup) {
     const auto gate = std::make_shared<Gate>();
     ThreadedProxyResolver resolver(behind(gate));
     std::stop_source stop;
     stop.request_stop();
+    const std::size_t threadsBefore = threadsInProcess();
 
     EXPECT_EQ(resolver.proxiesFor("https://usage.test/", Clock::now(), {}), std::nullopt);
-    EXPECT_EQ(resolver.proxiesFor("https://usage.test/", far(), stop.get_token()), std::nullopt);
-
-    // The stuck lookup is joined, not repeated.
-    Answer joined;
-    std::jthread caller([&] { joined = resolver.proxiesFor("https://usage.test/", far(), {}); });
     ASSERT_TRUE(gate->waitForLookups(1));
+    EXPECT_EQ(resolver.proxiesFor("https://usage.test/", far(), stop.get_token()), std::nullopt);
+    EXPECT_EQ(resolver.proxiesFor("https://usage.test/", Clock::now(), {}), std::nullopt);
+
+    // Those callers waited for the stuck lookup instead of starting another.
+    EXPECT_LE(threadsInProcess(), threadsBefore + 1);
     gate->openUp();
-    caller.join();
-    EXPECT_EQ(joined, Answer({"http://proxy-for://usage.test/"}));
-    EXPECT_EQ(gate->urls(), std::vector<std::string>{"https://usage.test/"});
+    EXPECT_EQ(resolver.proxiesFor("https://usage.test/", far(), {}),
+              Answer({"http://proxy-for://usage.test/"}));
+    EXPECT_EQ(gate->mostAtOnce(), 1);
 }
 
 TEST(ThreadedProxyResolverTest, ALookupForAnotherUrlWaitsForTheRunningOne) {
     const auto gate = std::make_shared<Gate>();
     ThreadedProxyResolver resolver(behind(gate));
+    const std::size_t threadsBefore = threadsInProcess();
     EXPECT_EQ(resolver.proxiesFor("https://first.test/", Clock::now(), {}), std::nullopt);
-
-    Answer second;
-    std::jthread caller([&] { second = resolver.proxiesFor("https://second.test/", far(), {}); });
     ASSERT_TRUE(gate->waitForLookups(1));
-    gate->openUp();
-    caller.join();
 
-    EXPECT_EQ(second, Answer({"http://proxy-for://second.test/"}));
+    EXPECT_EQ(resolver.proxiesFor("https://second.test/", Clock::now(), {}), std::nullopt);
+    EXPECT_LE(threadsInProcess(), threadsBefore + 1);
+    gate->openUp();
+
+    EXPECT_EQ(resolver.proxiesFor("https://second.test/", far(), {}),
+              Answer({"http://proxy-for://second.test/"}));
     EXPECT_EQ(gate->urls(),
               (std::vector<std::string>{"https://first.test/", "https://second.test/"}));
     EXPECT_EQ(gate->mostAtOnce(), 1);
