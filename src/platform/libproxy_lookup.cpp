@@ -18,9 +18,8 @@ struct ProxiesFree {
 
 std::vector<std::string> libproxyProxiesFor(const std::string& url) noexcept {
     try {
-        // A factory per lookup: settings and PAC files are read anew each time, and nothing of
-        // libproxy's (its modules, a PAC engine, GNOME's settings helper) stays loaded between
-        // refreshes.
+        // A factory per lookup: the settings and any PAC file are read afresh each time, and
+        // libproxy's modules (a PAC engine among them) are unloaded again between refreshes.
         const std::unique_ptr<pxProxyFactory, FactoryFree> factory(px_proxy_factory_new());
         if (!factory) {
             return {};

@@ -107,19 +107,23 @@ private:
     bool entered_ = false;
 };
 
+// Whether the request head names an authorization or carries the test's token, in any case.
 bool mentionsAuthorization(const ReceivedRequest& request) {
-    return std::any_of(
-        request.headerLines.begin(), request.headerLines.end(), [](std::string line) {
-            std::transform(line.begin(), line.end(), line.begin(), [](char c) {
-                return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            });
-            return line.find("authorization") != std::string::npos ||
-                   line.find("proxy-token") != std::string::npos;
-        });
+    std::string head = request.requestLine;
+    for (const auto& line : request.headerLines) {
+        head += "\n" + line;
+    }
+    std::transform(head.begin(), head.end(), head.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return head.find("authorization") != std::string::npos ||
+           head.find("proxy-token") != std::string::npos;
 }
 
 class CurlHttpSessionProxyTest : public LoopbackHttpsFixture {
 protected:
+    CurlHttpSessionProxyTest() { std::filesystem::create_directories(noModules_); }
+
     HttpResult get(CurlHttpSession& session, std::chrono::milliseconds totalTimeout = 60s,
                    std::stop_token stop = {}) {
         return session.get(HttpRequest{.url = usageUrl(),
@@ -149,7 +153,6 @@ protected:
 };
 
 TEST_F(CurlHttpSessionProxyTest, TheEnvironmentsProxyCarriesOnlyATunnel) {
-    std::filesystem::create_directories(noModules_);
     CurlHttpSession session(std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
                             caBundle());
     struct Row {
@@ -233,7 +236,6 @@ TEST_F(CurlHttpSessionProxyTest, ALookupThatNeverAnswersEndsWithTheRequest) {
 // libproxy fetches a PAC file without any timeout; a PAC server that never answers must still
 // not hold the request past its total timeout.
 TEST_F(CurlHttpSessionProxyTest, APacFileThatNeverComesEndsAtTheTotalTimeout) {
-    std::filesystem::create_directories(noModules_);
     const MuteLoopbackListener pacServer;
     ProxyEnvironment environment(noModules_);
     environment.set("_PX_DEBUG_PACURL",
