@@ -2,6 +2,8 @@
 # Start-up time, memory and idle cost of the installed app against the loopback usage server,
 # beside a minimal Qt Widgets window measured in the same run. Prints figures only.
 set -euo pipefail
+# The app talks to a loopback server; a proxy named in the environment could not reach it.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/bench"
