@@ -2,6 +2,8 @@
 # Start-up time, memory and idle cost of the installed app against the loopback usage server,
 # beside a minimal Qt Widgets window measured in the same run. Prints figures only.
 set -euo pipefail
+# The app talks to a loopback server; a proxy named in the environment could not reach it.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/bench"
@@ -10,7 +12,7 @@ idle_seconds="${IDLE_SECONDS:-60}"
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
     -DTALLYFIN_LOOPBACK_PORT=47824 >/dev/null
 cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server tallyfin_reference_window \
-    tallyfin_panel_bench >/dev/null
+    tallyfin_panel_bench tallyfin_usage_decoding_bench >/dev/null
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
 poll_interval=0.005
@@ -110,3 +112,5 @@ printf '%-52s %10s %12s\n' "context switches over ${idle_seconds} s idle" "$app_
 
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/tallyfin_panel_bench"
+echo
+"$build/bench/tallyfin_usage_decoding_bench"

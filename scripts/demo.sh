@@ -4,6 +4,8 @@
 # there and the server stops when it quits; without one, it runs under Xvfb and pictures of the
 # title and the open panel are saved.
 set -euo pipefail
+# The app talks to a loopback server; a proxy named in the environment could not reach it.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/demo"

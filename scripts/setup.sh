@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcurl4-openssl-dev libssl-dev openssl ca-certificates
+    libproxy-dev libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit
     nlohmann-json3-dev libicu-dev libqrencode-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev libxcb-xfixes0-dev xvfb xauth x11-utils xdotool imagemagick dbus libdbusmenu-tools

@@ -10,7 +10,9 @@
 #include "platform/boot_clock_thread_waiter.h"
 #include "platform/build_settings.h"
 #include "platform/curl_http_session.h"
+#include "platform/libproxy_lookup.h"
 #include "platform/status_item_switcher.h"
+#include "platform/threaded_proxy_resolver.h"
 #include "usage/user_home_directory.h"
 
 namespace tallyfin {
@@ -33,7 +35,9 @@ DesktopServices::DesktopServices()
 }
 
 AppEnvironment DesktopServices::appEnvironment() {
-    auto session = std::make_shared<CurlHttpSession>(std::string(BuildSettings::caBundle()));
+    auto session = std::make_shared<CurlHttpSession>(
+        std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
+        std::string(BuildSettings::caBundle()));
     CodexUsageService usageService(CodexAuthService::forCurrentUser(), std::move(session),
                                    std::make_shared<BootClockWaiter>(),
                                    CodexUsageService::endpointFor(BuildSettings::usageOrigin()));

@@ -16,11 +16,16 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     // The longest the transfer may go without receiving data, connecting included.
     std::chrono::milliseconds idleTimeout{20'000};
+    // The longest the whole request may take, however steadily data arrives: the proxy lookup,
+    // connecting, TLS, every redirect, headers and body.
+    std::chrono::milliseconds totalTimeout{60'000};
 };
 
 struct HttpReply {
     long status = 0;
     std::string body;
+    // The body ran past the session's size cap; `body` is then empty.
+    bool bodyTooLarge = false;
 };
 
 enum class HttpFailure {

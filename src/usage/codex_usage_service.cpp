@@ -49,12 +49,14 @@ CodexUsageError errorForStatus(long status) {
 CodexUsageService::CodexUsageService(CodexAuthService authService,
                                      std::shared_ptr<HttpSession> session,
                                      std::shared_ptr<Waiter> waiter, std::string endpoint,
-                                     std::chrono::milliseconds idleTimeout)
+                                     std::chrono::milliseconds idleTimeout,
+                                     std::chrono::milliseconds totalTimeout)
     : authService_(std::move(authService)),
       session_(std::move(session)),
       waiter_(std::move(waiter)),
       endpoint_(std::move(endpoint)),
-      idleTimeout_(idleTimeout) {}
+      idleTimeout_(idleTimeout),
+      totalTimeout_(totalTimeout) {}
 
 std::string CodexUsageService::endpointFor(std::string_view origin) {
     return std::string(origin) + "/backend-api/wham/usage";
@@ -115,7 +117,10 @@ FetchOutcome CodexUsageService::fetchUsage(std::stop_token stop) const {
 std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::attempt(
     const AccessToken& token, std::stop_token stop) const {
     constexpr std::string_view bearer = "Bearer ";
-    HttpRequest request{.url = endpoint_, .headers = {}, .idleTimeout = idleTimeout_};
+    HttpRequest request{.url = endpoint_,
+                        .headers = {},
+                        .idleTimeout = idleTimeout_,
+                        .totalTimeout = totalTimeout_};
     request.headers.reserve(2);
     request.headers.emplace_back("Accept", "application/json");
     auto& authorization = request.headers.emplace_back("Authorization", std::string()).second;
@@ -136,6 +141,10 @@ std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::att
     }
     const auto& reply = std::get<HttpReply>(result);
     if (reply.status >= 200 && reply.status <= 299) {
+        // No usage record is that large, and asking again would most likely bring the same.
+        if (reply.bodyTooLarge) {
+            return CodexUsageError::invalidData;
+        }
         if (auto usage = decodeCodexUsage(reply.body)) {
             return std::move(*usage);
         }

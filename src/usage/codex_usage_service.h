@@ -18,10 +18,14 @@ namespace tallyfin {
 class CodexUsageService {
 public:
     static constexpr std::chrono::milliseconds defaultIdleTimeout{20'000};
+    // Bounds each request however slowly data keeps arriving, so a fetch of at most four
+    // requests and 4 s of waits always ends within about four minutes.
+    static constexpr std::chrono::milliseconds defaultTotalTimeout{60'000};
 
     CodexUsageService(CodexAuthService authService, std::shared_ptr<HttpSession> session,
                       std::shared_ptr<Waiter> waiter, std::string endpoint,
-                      std::chrono::milliseconds idleTimeout = defaultIdleTimeout);
+                      std::chrono::milliseconds idleTimeout = defaultIdleTimeout,
+                      std::chrono::milliseconds totalTimeout = defaultTotalTimeout);
 
     // The usage endpoint of an origin such as "https://chatgpt.com".
     static std::string endpointFor(std::string_view origin);
@@ -38,6 +42,7 @@ private:
     std::shared_ptr<Waiter> waiter_;
     std::string endpoint_;
     std::chrono::milliseconds idleTimeout_;
+    std::chrono::milliseconds totalTimeout_;
 };
 
 }  // namespace tallyfin

@@ -3,6 +3,8 @@
 # the indicator strip without a status notifier watcher, the status notifier item with one.
 # Usage: end_to_end_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER WATCHER_STUB
 set -uo pipefail
+# The app talks to a loopback server; a proxy named in the environment could not reach it.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 
 build="$1"
 source="$2"

@@ -72,19 +72,7 @@ std::optional<ReceivedRequest> readRequest(SSL* ssl) {
         }
         head.append(chunk.data(), static_cast<std::size_t>(count));
     }
-    ReceivedRequest request;
-    std::size_t lineStart = 0;
-    while (lineStart < end) {
-        const std::size_t lineEnd = head.find("\r\n", lineStart);
-        std::string line = head.substr(lineStart, lineEnd - lineStart);
-        if (lineStart == 0) {
-            request.requestLine = std::move(line);
-        } else {
-            request.headerLines.push_back(std::move(line));
-        }
-        lineStart = lineEnd + 2;
-    }
-    return request;
+    return parseRequestHead(std::string_view(head).substr(0, end));
 }
 
 void send(SSL* ssl, std::string_view bytes) {
@@ -117,6 +105,20 @@ void waitUntilEitherLeaves(int client, int wake) {
     }
 }
 
+// Each pause ends early when the client leaves or the server stops.
+void sendSlowly(SSL* ssl, int client, int wake, const Trickle& trickle) {
+    send(ssl, trickle.head);
+    for (std::size_t sent = 0; !trickle.pieces || sent < *trickle.pieces; ++sent) {
+        std::array<pollfd, 2> watched{pollfd{client, POLLIN, 0}, pollfd{wake, POLLIN, 0}};
+        const int ready =
+            poll(watched.data(), watched.size(), static_cast<int>(trickle.every.count()));
+        if (ready != 0 ||
+            SSL_write(ssl, trickle.piece.data(), static_cast<int>(trickle.piece.size())) <= 0) {
+            return;
+        }
+    }
+}
+
 void answer(SSL* ssl, int client, int wake, const ServerAction& action) {
     std::visit(Overloaded{
                    [&](const ServerReply& reply) { send(ssl, replyText(reply)); },
@@ -128,6 +130,7 @@ void answer(SSL* ssl, int client, int wake, const ServerAction& action) {
                    },
                    [&](const NotHttpReply&) { send(ssl, "this is not an HTTP reply\r\n\r\n"); },
                    [&](const RawReply& raw) { send(ssl, raw.bytes); },
+                   [&](const Trickle& trickle) { sendSlowly(ssl, client, wake, trickle); },
                },
                action);
 }

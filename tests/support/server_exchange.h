@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,7 +37,20 @@ struct RawReply {
     std::string bytes;
 };
 
-using ServerAction = std::variant<ServerReply, StaySilent, CloseMidReply, NotHttpReply, RawReply>;
+// Sends `head`, then `piece` once every `every`: `pieces` times and then closes the connection,
+// or without end until the client leaves. However slowly it comes, data keeps coming.
+struct Trickle {
+    std::string head;
+    std::string piece;
+    std::chrono::milliseconds every{500};
+    std::optional<std::size_t> pieces;
+};
+
+using ServerAction =
+    std::variant<ServerReply, StaySilent, CloseMidReply, NotHttpReply, RawReply, Trickle>;
+
+// The request line and header lines of a request head, without the blank line that ends it.
+[[nodiscard]] ReceivedRequest parseRequestHead(std::string_view head);
 
 // Chooses the server's answer to each request; called on the server's thread.
 using Responder = std::function<ServerAction(const ReceivedRequest&)>;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyfin {
@@ -134,6 +135,40 @@ std::vector<DecodingCase> decodingCases() {
 
 TEST(CodexUsageDecodingTest, DecodesWholeDocumentsOrNothing) {
     for (const DecodingCase& row : decodingCases()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decodeCodexUsage(row.body), row.expected);
+    }
+}
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    result.reserve(text.size() * times);
+    for (std::size_t time = 0; time < times; ++time) {
+        result += text;
+    }
+    return result;
+}
+
+// `levels` objects, each the value of an unknown key of the one around it: the outermost is the
+// document itself, so every level but the first is ignored and the record comes out empty.
+std::string nestedUnderUnknownKeys(std::size_t levels, std::string_view innermost = "{}") {
+    std::string document = repeated(R"({"extra": )", levels - 1);
+    document += innermost;
+    document.append(levels - 1, '}');
+    return document;
+}
+
+TEST(CodexUsageDecodingTest, RefusesNestingDeeperThanSixtyFourLevels) {
+    const std::vector<DecodingCase> cases = {
+        {"64 levels of objects", nestedUnderUnknownKeys(64), CodexUsage{}},
+        {"65 levels of objects", nestedUnderUnknownKeys(65), std::nullopt},
+        {"63 objects around an array", nestedUnderUnknownKeys(64, "[]"), CodexUsage{}},
+        {"63 objects around two arrays", nestedUnderUnknownKeys(64, "[[]]"), std::nullopt},
+        {"4 MiB of opening brackets", std::string(4 * 1024 * 1024, '['), std::nullopt},
+        {"4 MiB of objects opened under keys", repeated(R"({"a":)", 4 * 1024 * 1024 / 5),
+         std::nullopt},
+    };
+    for (const DecodingCase& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(decodeCodexUsage(row.body), row.expected);
     }

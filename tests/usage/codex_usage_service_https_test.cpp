@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed_proxy_resolver.h"
 #include "loopback_https_fixture.h"
 #include "platform/curl_http_session.h"
 #include "usage/codex_usage_service.h"
@@ -48,9 +49,10 @@ protected:
     CodexUsageServiceHttpsTest() { home_.writeToken("header.payload.signature"); }
 
     [[nodiscard]] CodexUsageService service(const std::string& origin) const {
-        return CodexUsageService(CodexAuthService(home_.path()),
-                                 std::make_shared<CurlHttpSession>(caBundle()), waiter_,
-                                 CodexUsageService::endpointFor(origin));
+        return CodexUsageService(
+            CodexAuthService(home_.path()),
+            std::make_shared<CurlHttpSession>(std::make_shared<FixedProxyResolver>(), caBundle()),
+            waiter_, CodexUsageService::endpointFor(origin));
     }
 
     CodexHome home_;
@@ -97,6 +99,34 @@ TEST_F(CodexUsageServiceHttpsTest, NotHttpIsAnUnexpectedResponseAtOnce) {
 
     EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::invalidResponse}});
     EXPECT_EQ(server_.received().size(), 1U);
+}
+
+TEST_F(CodexUsageServiceHttpsTest, BodyOverTheCapIsInvalidDataAtOnce) {
+    server_.enqueue(ServerReply{.status = 200,
+                                .body = std::string(CurlHttpSession::maxBodyBytes + 1, ' '),
+                                .extraHeaderLines = {}});
+
+    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+
+    EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::invalidData}});
+    EXPECT_EQ(server_.received().size(), 1U);
+    EXPECT_TRUE(waiter_->waits().empty());
+}
+
+TEST_F(CodexUsageServiceHttpsTest, RedirectToAnotherOriginIsAnUnexpectedStatus) {
+    ScriptedHttpsServer elsewhere(trusted_.server);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        server_.enqueue(ServerReply{
+            .status = 302,
+            .body = {},
+            .extraHeaderLines = {"Location: " + elsewhere.origin() + "/backend-api/wham/usage"}});
+    }
+
+    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+
+    EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::serverError}});
+    EXPECT_EQ(server_.received().size(), 3U);
+    EXPECT_TRUE(elsewhere.received().empty());
 }
 
 }  // namespace

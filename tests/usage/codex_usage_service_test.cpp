@@ -24,7 +24,11 @@ using std::chrono::milliseconds;
 constexpr std::string_view endpoint = "https://usage.test/backend-api/wham/usage";
 
 HttpResult reply(long status, std::string body = {}) {
-    return HttpReply{status, std::move(body)};
+    return HttpReply{.status = status, .body = std::move(body), .bodyTooLarge = false};
+}
+
+HttpResult tooLarge(long status) {
+    return HttpReply{.status = status, .body = {}, .bodyTooLarge = true};
 }
 
 std::vector<HttpResult> repeated(std::size_t count, const HttpResult& result) {
@@ -99,6 +103,16 @@ const std::vector<RetryCase> retryCases = {
      failure(CodexUsageError::invalidData),
      {},
      bearers({1})},
+    {"BodyTooLargeIsInvalidDataAtOnce",
+     {tooLarge(200)},
+     failure(CodexUsageError::invalidData),
+     {},
+     bearers({1})},
+    {"BodyTooLargeWithAServerErrorIsRetried",
+     {tooLarge(503), tooLarge(500), reply(200, "{}")},
+     emptyRecord,
+     {1s, 2s},
+     bearers({1, 1, 1})},
     {"RejectedThenAcceptedRereadsToken",
      {reply(401), reply(200, "{}")},
      emptyRecord,
@@ -238,6 +252,7 @@ TEST_F(CodexUsageServiceTest, SendsOneGetWithAcceptThenBearerToken) {
     EXPECT_EQ(request.headers,
               (Headers{{"Accept", "application/json"}, {"Authorization", "Bearer abc.def"}}));
     EXPECT_EQ(request.idleTimeout, 20s);
+    EXPECT_EQ(request.totalTimeout, 60s);
 }
 
 TEST_F(CodexUsageServiceTest, PassesTheIdleTimeoutGiven) {
@@ -248,6 +263,20 @@ TEST_F(CodexUsageServiceTest, PassesTheIdleTimeoutGiven) {
     ASSERT_TRUE(std::holds_alternative<CodexUsage>(shortTimeout.fetchUsage({})));
     ASSERT_EQ(session_->requests().size(), 1U);
     EXPECT_EQ(session_->requests().front().idleTimeout, 1500ms);
+}
+
+TEST_F(CodexUsageServiceTest, PassesTheTotalTimeoutGivenToEveryAttempt) {
+    home_.writeToken("abc");
+    session_ = std::make_shared<ScriptedSession>(
+        std::vector<HttpResult>{HttpFailure::transport, reply(200, "{}")});
+    const CodexUsageService shortTimeout(CodexAuthService(home_.path()), session_, waiter_,
+                                         std::string(endpoint), 20s, 1s);
+    ASSERT_TRUE(std::holds_alternative<CodexUsage>(shortTimeout.fetchUsage({})));
+    ASSERT_EQ(session_->requests().size(), 2U);
+    for (const HttpRequest& request : session_->requests()) {
+        EXPECT_EQ(request.idleTimeout, 20s);
+        EXPECT_EQ(request.totalTimeout, 1s);
+    }
 }
 
 TEST_F(CodexUsageServiceTest, NoCredentialFileSendsNothing) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fixed_proxy_resolver.h"
 #include "loopback_https_fixture.h"
 #include "loopback_port.h"
 
@@ -17,7 +20,13 @@ using namespace std::chrono_literals;
 
 std::string describe(const HttpResult& result) {
     if (const auto* reply = std::get_if<HttpReply>(&result)) {
-        return std::to_string(reply->status) + " " + reply->body;
+        if (reply->bodyTooLarge) {
+            return std::to_string(reply->status) + " too large";
+        }
+        // A long body by its length, so that a failure does not print megabytes.
+        return std::to_string(reply->status) + " " +
+               (reply->body.size() > 64 ? std::to_string(reply->body.size()) + " bytes"
+                                        : reply->body);
     }
     switch (std::get<HttpFailure>(result)) {
         case HttpFailure::transport:
@@ -30,16 +39,18 @@ std::string describe(const HttpResult& result) {
     return {};
 }
 
-HttpRequest usageRequest(std::string url, std::chrono::milliseconds idleTimeout = 20s) {
+HttpRequest usageRequest(std::string url, std::chrono::milliseconds idleTimeout = 20s,
+                         std::chrono::milliseconds totalTimeout = 60s) {
     return HttpRequest{
         .url = std::move(url),
         .headers = {{"Accept", "application/json"}, {"Authorization", "Bearer  spaced token "}},
-        .idleTimeout = idleTimeout};
+        .idleTimeout = idleTimeout,
+        .totalTimeout = totalTimeout};
 }
 
 class CurlHttpSessionTest : public LoopbackHttpsFixture {
 protected:
-    CurlHttpSession session_{caBundle()};
+    CurlHttpSession session_{std::make_shared<FixedProxyResolver>(), caBundle()};
 };
 
 TEST_F(CurlHttpSessionTest, SendsTheRequestLineHostAndTheGivenHeadersOnly) {
@@ -105,15 +116,65 @@ TEST_F(CurlHttpSessionTest, TransfersWithoutAWholeHttpReplyFail) {
         {"NotHttp", NotHttpReply{}, 20s, "notHttp"},
         {"ClosedMidHeaders", RawReply{"HTTP/1.1 200 OK\r\nContent-Ty"}, 20s, "transport"},
         {"ClosedAfterTheStatusLine", RawReply{"HTTP/1.1 401 Unauthorized\r\n"}, 20s, "transport"},
-        {"BodyOverTheCap",
-         ServerReply{200, std::string(CurlHttpSession::maxBodyBytes + 1, ' '), {}}, 20s,
-         "transport"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         server_.enqueue(row.action);
         EXPECT_EQ(describe(session_.get(usageRequest(usageUrl(), row.idleTimeout), {})),
                   row.expected);
+    }
+}
+
+// Data that keeps coming, too slowly ever to finish, never trips the idle timeout; the total
+// timeout ends the request all the same.
+TEST_F(CurlHttpSessionTest, RepliesThatNeverFinishEndAtTheTotalTimeout) {
+    struct Row {
+        const char* name;
+        Trickle trickle;
+    };
+    const std::vector<Row> rows = {
+        {"TwoBytesASecondOfAHugeBody",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n", " ", 500ms, std::nullopt}},
+        {"ChunkedTrickle",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\n \r\n", 500ms,
+          std::nullopt}},
+        {"EndlessHeaderLines", {"HTTP/1.1 200 OK\r\n", "X-Padding: 0\r\n", 500ms, std::nullopt}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server_.enqueue(row.trickle);
+        EXPECT_EQ(describe(session_.get(usageRequest(usageUrl(), 20s, 1s), {})), "transport");
+    }
+    EXPECT_EQ(server_.received().size(), rows.size());
+}
+
+// The body is dropped, the status kept: what a body over the cap means is the caller's to say.
+TEST_F(CurlHttpSessionTest, BodiesOverTheCapAreMarkedTooLarge) {
+    constexpr std::size_t cap = CurlHttpSession::maxBodyBytes;
+    std::string chunkedPastTheCap = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int chunk = 0; chunk < 2; ++chunk) {
+        chunkedPastTheCap += "200000\r\n" + std::string(0x200000, ' ') + "\r\n";
+    }
+    chunkedPastTheCap += "1\r\n \r\n0\r\n\r\n";
+    struct Row {
+        const char* name;
+        ServerAction action;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"ExactlyTheCap", ServerReply{200, std::string(cap, ' '), {}},
+         "200 " + std::to_string(cap) + " bytes"},
+        {"OneByteOver", ServerReply{200, std::string(cap + 1, ' '), {}}, "200 too large"},
+        {"AnnouncedButNotSent",
+         RawReply{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(cap + 1) + "\r\n\r\n"},
+         "200 too large"},
+        {"ChunkedPastTheCap", RawReply{chunkedPastTheCap}, "200 too large"},
+        {"ServerErrorPastTheCap", ServerReply{503, std::string(cap + 1, ' '), {}}, "503 too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server_.enqueue(row.action);
+        EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), row.expected);
     }
 }
 
@@ -133,7 +194,7 @@ TEST_F(CurlHttpSessionTest, SilenceDuringTheHandshakeRunsIntoTheIdleTimeout) {
 TEST_F(CurlHttpSessionTest, UntrustedCertificatesNeverReachTheServer) {
     ScriptedHttpsServer stranger(untrusted_.server);
     stranger.enqueue(ServerReply{200, "{}", {}});
-    CurlHttpSession systemStore;
+    CurlHttpSession systemStore{std::make_shared<FixedProxyResolver>()};
     struct Row {
         const char* name;
         CurlHttpSession& session;

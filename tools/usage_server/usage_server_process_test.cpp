@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fixed_proxy_resolver.h"
 #include "platform/curl_global.h"
 #include "platform/curl_http_session.h"
 #include "temporary_folder.h"
@@ -110,7 +112,8 @@ protected:
     CurlGlobal curl_;
     TemporaryFolder folder_;
     TestCertificates certificates_ = makeTestCertificates(folder_.path() / "ca");
-    CurlHttpSession session_{certificates_.caBundle.string()};
+    CurlHttpSession session_{std::make_shared<FixedProxyResolver>(),
+                             certificates_.caBundle.string()};
 };
 
 TEST_F(UsageServerProcessTest, AnswersFromTheReplyFileAndLogsWithoutTheToken) {
