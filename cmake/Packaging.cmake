@@ -45,7 +45,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl reads the system's trust store, which only this package provides.
+# libcurl only recommends the system's trust store, and without it no request can succeed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ca-certificates)
 
 include(CPack)
