@@ -1,13 +1,16 @@
 # Thin wrapper over the CMake presets so that the first command is obvious.
-.PHONY: setup run demo bench test test-asan fuzz clean
+.PHONY: setup run package demo bench test test-asan fuzz clean
 
 setup:
 	@bash scripts/setup.sh
 
-run: setup
+run:
+	@bash scripts/run.sh
+
+package: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
-	@bash scripts/run.sh build/release
+	@cpack --preset release
 
 demo: setup
 	@bash scripts/demo.sh

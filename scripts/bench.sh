@@ -9,14 +9,22 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/bench"
 idle_seconds="${IDLE_SECONDS:-60}"
 
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DTALLYFIN_LOOPBACK_PORT=47824 >/dev/null
-cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server tallyfin_reference_window \
-    tallyfin_panel_bench tallyfin_usage_decoding_bench >/dev/null
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
-
 poll_interval=0.005
 source "$source_dir/scripts/lib/background_processes.sh"
+
+# The figures go to standard output; what the bench is doing meanwhile goes to standard error.
+progress() { echo "bench: $*…" >&2; }
+
+progress "building the Release app and the benchmarks in $build (minutes the first time)"
+if ! { cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON -DTALLYFIN_LOOPBACK_PORT=47824 &&
+    cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server \
+        tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench; } \
+    >"$tmp/build.log" 2>&1; then
+    cat "$tmp/build.log" >&2
+    exit 1
+fi
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
 now_ms() { date +%s%3N; }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
@@ -37,6 +45,7 @@ switches_since() {
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 hidden() { ! visible "$1"; }
 
+progress "starting the usage server, Xvfb and a session bus"
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null
 bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca"
@@ -60,6 +69,7 @@ home="$tmp/home"
 mkdir -p "$home/.codex"
 printf '{"tokens": {"access_token": "bench-sample-token"}}\n' >"$home/.codex/auth.json"
 
+progress "measuring start-up and memory of the app and of a minimal Qt window"
 start=$(now_ms)
 "$build/bench/tallyfin_reference_window" >/dev/null 2>&1 &
 reference=$!
@@ -92,6 +102,7 @@ xdotool mousemove 10 790
 sleep 1
 app_pss_panel=$(pss_kb "$app")
 
+progress "idling for ${idle_seconds} s to count CPU time and wake-ups"
 app_ticks=$(cpu_ticks "$app")
 reference_ticks=$(cpu_ticks "$reference")
 switches_by_thread "$app" >"$tmp/app-switches"
@@ -111,6 +122,8 @@ printf '%-52s %10s %12s\n' "CPU ticks over ${idle_seconds} s idle (1 tick = 1/$(
 printf '%-52s %10s %12s\n' "context switches over ${idle_seconds} s idle" "$app_switches" "$reference_switches"
 
 echo
+progress "timing rebuilds and paints of the full panel"
 QT_QPA_PLATFORM=offscreen "$build/bench/tallyfin_panel_bench"
 echo
+progress "decoding hostile usage replies"
 "$build/bench/tallyfin_usage_decoding_bench"

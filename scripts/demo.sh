@@ -10,6 +10,7 @@ unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/demo"
 
+echo "demo: building the app and the loopback usage server in $build…"
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
     -DTALLYFIN_LOOPBACK_PORT=47825 >/dev/null
 cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Starts the app from a Release build folder.
+# `make run`: set up, build the Release app and start it. Without a graphical session there is
+# nothing to show the app on, so that is said before minutes of building.
 set -euo pipefail
-build="$1"
+
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "run: no graphical session here (DISPLAY and WAYLAND_DISPLAY are unset), so $build/src/app/tallyfin was not started."
+    echo "run: no graphical session here (DISPLAY and WAYLAND_DISPLAY are unset), so nothing" \
+        "was built or started; run it from a desktop session, or try make demo."
     exit 0
 fi
-exec "$build/src/app/tallyfin"
+
+cd "$source_dir"
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/src/app/tallyfin

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <regex>
+#include <sstream>
 
 namespace tallyfin {
 
@@ -53,9 +53,11 @@ std::optional<ServerReply> readReplyFile(const std::filesystem::path& file,
     if (!in) {
         return std::nullopt;
     }
-    const std::string contents{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    return parseReplyFile(contents, nowSeconds);
+    // Not through istreambuf_iterator: GCC 12 at -O2 reports a null dereference inside
+    // libstdc++ for it (-Wnull-dereference), which a Release build would print.
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return parseReplyFile(contents.view(), nowSeconds);
 }
 
 }  // namespace tallyfin

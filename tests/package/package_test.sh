@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The Debian package of a built Release tree: made with CPack, unpacked into a temporary root
+# (never installed on this machine), its control fields and files checked, lintian, appstreamcli
+# and desktop-file-validate run on it, and the unpacked app started under Xvfb with a private
+# session bus until its title shows.
+# Usage: package_test.sh SOURCE_DIR RELEASE_TREE VERSION
+set -uo pipefail
+
+source="$1"
+tree="$2"
+version="$3"
+app_id=app.tallyfin.Tallyfin
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+
+source "$source/scripts/lib/background_processes.sh"
+
+fail() {
+    echo "FAILED: $*"
+    for log in "$tmp"/*.log; do
+        [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    exit 1
+}
+
+echo "== the package"
+packages="$tree/packages"
+rm -rf "$packages"
+cpack --config "$tree/CPackConfig.cmake" -B "$packages" >"$tmp/cpack.log" 2>&1 || fail "cpack"
+arch=$(dpkg --print-architecture)
+deb="$packages/tallyfin_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "cpack made no $(basename "$deb"), only: $(ls "$packages")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+while read -r name expected; do
+    [ "$(field "$name")" = "$expected" ] || fail "$name: '$(field "$name")', expected '$expected'"
+done <<EOF
+Package tallyfin
+Version $version
+Architecture $arch
+Section utils
+Priority optional
+EOF
+field Maintainer | grep -qE '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' ||
+    fail "Maintainer: '$(field Maintainer)'"
+field Homepage | grep -q '^https://' || fail "Homepage: '$(field Homepage)'"
+# Computed from the binary's libraries, not written by hand.
+for library in libc6 libqt6widgets6 libcurl4 libicu; do
+    field Depends | grep -qE "(^|, )$library[^ ,]* \(>= " ||
+        fail "Depends lacks $library: $(field Depends)"
+done
+
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+files=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
+echo "$files"
+expected=(
+    usr/bin/tallyfin
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    usr/share/man/man1/tallyfin.1.gz
+    usr/share/doc/tallyfin/copyright
+    usr/share/doc/tallyfin/changelog.gz
+)
+for size in "${icon_sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" <<<"$files" || fail "$file is not in the package"
+done
+if grep -v '^usr/' <<<"$files"; then
+    fail "files outside /usr"
+fi
+if grep 'loopback' <<<"$files"; then
+    fail "the loopback variant is in the package"
+fi
+for size in "${icon_sizes[@]}"; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] ||
+        fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
+done
+
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb" 2>&1 ||
+    fail "lintian found errors or warnings"
+
+echo "== the desktop entry"
+desktop="$root/usr/share/applications/$app_id.desktop"
+report=$(desktop-file-validate "$desktop" 2>&1)
+[ $? -eq 0 ] && [ -z "$report" ] || fail "desktop-file-validate: $report"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not a program of the package"
+[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] ||
+    fail "Icon= does not name the package's icon"
+grep -qE '^(NoDisplay|Hidden)=true' "$desktop" && fail "the desktop entry is hidden from launchers"
+
+echo "== the AppStream metainfo"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate-tree --pedantic --strict --no-net --explain "$root" >"$tmp/appstream.out" 2>&1
+status=$?
+cat "$tmp/appstream.out"
+[ $status -eq 0 ] || fail "appstreamcli validate-tree"
+# The one pedantic hint left: the id keeps the capitals it has as the name of the desktop entry,
+# the autostart entry and the status item.
+if grep -E '^ *[EWIP]: ' "$tmp/appstream.out" | grep -v ' cid-contains-uppercase-letter '; then
+    fail "appstreamcli reports more than the capitals of the id"
+fi
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
+    fail "the metainfo has no release $version"
+grep -q '<provides>' "$metainfo" && grep -q '<binary>tallyfin</binary>' "$metainfo" ||
+    fail "the metainfo does not provide the binary"
+screenshots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
+[ -n "$screenshots" ] || fail "the metainfo has no screenshots"
+for url in $screenshots; do
+    [[ $url == https://* ]] || fail "screenshot $url is not an https URL"
+    [ -f "$source/docs/images/${url##*/}" ] ||
+        fail "screenshot $url is not a picture in docs/images"
+done
+
+echo "== the unpacked app, without a Codex sign-in"
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
+pids+=($!)
+wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+
+home="$tmp/home"
+mkdir -p "$home"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" "$root/usr/bin/tallyfin" >"$tmp/app.log" 2>&1 &
+pids+=($!)
+title() { xdotool search --onlyvisible --name '^Codex H' getwindowname 2>/dev/null | head -n 1; }
+titled() { [ -n "$(title)" ]; }
+wait_until 20 titled || fail "the unpacked app showed no title"
+echo "title: $(title)"
+
+echo "PASSED"
