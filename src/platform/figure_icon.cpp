@@ -29,12 +29,14 @@ QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
     image.fill(Qt::transparent);
     const QPainterPath path = digitsPath(figure);
     const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty()) {
+    // Sized as digits of the same count would be, so that "--" keeps the look of dashes.
+    const QRectF digits = digitsPath(QString(figure.size(), QLatin1Char('0'))).boundingRect();
+    if (bounds.isEmpty() || digits.isEmpty()) {
         return image;
     }
     const qreal side = pixelSize;
     const qreal scale =
-        std::min(side * widthShare / bounds.width(), side * heightShare / bounds.height());
+        std::min(side * widthShare / digits.width(), side * heightShare / digits.height());
     QTransform placement;
     placement.translate(side / 2, side / 2);
     placement.scale(scale, scale);
