@@ -1,5 +1,6 @@
 # Sourced by the demo, the bench and the end-to-end test: a temporary folder and the background
 # processes started into `pids`, all removed or stopped on exit, and polling with a deadline.
+# Setting `keep_tmp` leaves the folder in place, for a failed test's screenshots and logs.
 
 tmp=$(mktemp -d)
 pids=()
@@ -10,7 +11,7 @@ cleanup() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$tmp"
+    [ -n "${keep_tmp:-}" ] || rm -rf "$tmp"
 }
 trap cleanup EXIT
 
