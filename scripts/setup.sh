@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Tallyfin need.
-# Quick when everything is present: it only calls apt-get for what is missing.
+# Installs the Debian packages that building, testing and running Tallyfin need, and any more
+# named as arguments. Quick when everything is present: it only calls apt-get for what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev xvfb xauth x11-utils xdotool imagemagick dbus fonts-dejavu-core git
     xfce4-panel xfwm4
+    "$@"
 )
 
 missing=()

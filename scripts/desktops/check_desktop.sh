@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Runs the loopback app against the sample usage server on one real desktop, and uses it there as
+# a person would: finds the item in the desktop's panel by the title's colour, opens its menu and
+# its panel with the desktop's own clicks, and clicks beside the panel to close it. Saves
+# pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
+# prints one line a check.
+# Usage: check_desktop.sh plasma|gnome-x11|gnome-wayland BUILD_DIR PICTURES_DIR
+set -uo pipefail
+
+desktop="$1"
+build="$2"
+pictures="$3"
+desktops="$(cd "$(dirname "$0")" && pwd)"
+source_dir="$(cd "$desktops/../.." && pwd)"
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+app="$build/src/app/tallyfin-loopback"
+server_binary="$build/tools/usage_server/tallyfin-usage-server"
+expected_title="Codex H73%/D15%/W56%"
+# The sample reply's daily pace is near its budget, which colours the title orange.
+title_colour="#FF9F0A"
+screen_width=1280
+screen_height=800
+
+source "$source_dir/scripts/lib/background_processes.sh"
+source "$source_dir/scripts/lib/screen_colour.sh"
+source "$desktops/session.sh"
+source "$desktops/$desktop.sh"
+
+failed=0
+passed=0
+check() {
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "$desktop: ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "$desktop: FAILED: $what"
+        failed=$((failed + 1))
+        keep_tmp=1
+    fi
+}
+
+finish() {
+    if [ -n "${keep_tmp:-}" ]; then
+        echo "$desktop: logs kept in $tmp"
+    fi
+    echo "$desktop: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit
+}
+
+# The checks that need what failed are left out and counted as failed.
+give_up() {
+    echo "$desktop: FAILED: $*"
+    failed=$((failed + 1))
+    keep_tmp=1
+    finish
+}
+
+for program in "$app" "$server_binary"; do
+    [ -x "$program" ] || give_up "$program is missing: build the debug preset with tests first"
+done
+
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
+    XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
+
+bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca" >/dev/null || give_up "make-test-ca.sh"
+"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port "$port" --port-file "$tmp/port" \
+    --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    >"$tmp/server.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on port $port"
+
+echo "$desktop: starting the desktop"
+start_desktop >"$tmp/desktop-start.txt" || give_up "$(tail -n 1 "$tmp/desktop-start.txt")"
+
+# What the host asks of the item's menu: the Event ("opened", "closed") and AboutToShow calls.
+dbus-monitor --session "type='method_call',interface='com.canonical.dbusmenu'" \
+    >"$tmp/menu-calls.txt" 2>&1 &
+pids+=($!)
+
+"$app" >"$tmp/app.out" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+item="org.kde.StatusNotifierItem-$app_pid-1"
+
+registered() { watcher_property RegisteredStatusNotifierItems | grep -q "\"$item"; }
+wait_until 20 registered || give_up "$item is not among the watcher's items"
+echo "$desktop: ok: the item registers with the desktop's watcher"
+passed=$((passed + 1))
+
+# The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
+item_property() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1" 2>/dev/null
+}
+tooltip_title_is() {
+    [ "$(item_property ToolTip | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
+}
+label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
+check "the item's label is the title text" wait_until 20 label_is "$expected_title"
+check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
+
+# The item in the panel, by its colour. The pointer rests away from the panel.
+read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
+screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
+item_in_tray() {
+    screen_shot "$tmp/tray.png" &&
+        item_box=$(colour_box "$tmp/tray.png" "${strip_width}x${strip_height}+${strip_x}+${strip_y}" \
+            "$title_colour")
+}
+wait_until 20 item_in_tray || {
+    cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
+    give_up "no $title_colour pixels in the panel: see $pictures/$desktop-tray.png"
+}
+cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
+read -r item_x item_y item_width item_height <<<"$item_box"
+item_centre_x=$((item_x + item_width / 2))
+item_centre_y=$((item_y + item_height / 2))
+echo "$desktop: ok: the item shows in the panel in the title's colour, at ${item_width}x${item_height}+${item_x}+${item_y}"
+passed=$((passed + 1))
+
+# The part of the screen beside the item where its menu and the panel open.
+if [ "$strip_y" -eq 0 ]; then
+    beside_y=$((strip_y + strip_height))
+else
+    beside_y=$((strip_y - 300))
+fi
+beside_x=$((item_centre_x - 150))
+[ "$beside_x" -ge 0 ] || beside_x=0
+[ $((beside_x + 300)) -le "$screen_width" ] || beside_x=$((screen_width - 300))
+beside="300x300+${beside_x}+${beside_y}"
+
+menu_events() { grep -c '^ *string "\(opened\|closed\)"' "$tmp/menu-calls.txt" 2>/dev/null; }
+menu_is_open() { [ "$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/menu-calls.txt" | tail -n 1 | tr -d ' ')" = '"opened"' ]; }
+screen_changed_beside_item() {
+    local changed
+    changed=$(compare -metric AE -fuzz 10% "$tmp/tray.png[$beside]" "$1[$beside]" null: 2>&1)
+    [ "${changed%% *}" -gt 2000 ] 2>/dev/null
+}
+
+screen_click "$item_centre_x" "$item_centre_y" "${menu_click[@]}"
+sleep 1.5
+screen_shot "$pictures/$desktop-menu.png"
+check "the desktop opens the item's menu (the host says so)" menu_is_open
+check "the menu shows beside the item" screen_changed_beside_item "$pictures/$desktop-menu.png"
+if menu_is_open; then
+    screen_escape
+    wait_until 5 eval '! menu_is_open'
+fi
+
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_visible_named() { ! visible_named "$1"; }
+screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
+if wait_until 10 visible_named '^Codex Usage$'; then
+    echo "$desktop: ok: the desktop's click opens the panel"
+    passed=$((passed + 1))
+    screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
+    sleep 1
+    # GNOME's extension opens the menu on the first click of the first double click too.
+    if menu_is_open; then
+        screen_escape
+        sleep 0.5
+    fi
+    screen_shot "$pictures/$desktop-panel.png"
+    usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+    panel_at_item() {
+        [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
+        if [ "$strip_y" -eq 0 ]; then
+            [ "$Y" -ge $((strip_y + strip_height - 1)) ] && [ "$Y" -le $((strip_y + strip_height + 40)) ]
+        else
+            [ $((Y + HEIGHT)) -le $((strip_y + 1)) ] && [ $((Y + HEIGHT)) -ge $((strip_y - 40)) ]
+        fi
+    }
+    check "the panel opens at the item, beside the desktop's panel (${WIDTH}x${HEIGHT}+${X}+${Y})" panel_at_item
+
+    screen_click $((screen_width / 4)) $((screen_height / 2)) left 1
+    check "a click on the desktop closes the panel" wait_until 10 not_visible_named '^Codex Usage$'
+else
+    screen_shot "$pictures/$desktop-panel.png"
+    echo "$desktop: FAILED: the desktop's click opens the panel (its place and closing unchecked)"
+    failed=$((failed + 1))
+    keep_tmp=1
+fi
+echo "$desktop: pictures in $pictures/$desktop-{tray,menu,panel}.png"
+finish
