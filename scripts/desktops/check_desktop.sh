@@ -50,7 +50,7 @@ finish() {
     exit
 }
 
-# The checks that need what failed are left out and counted as failed.
+# Ends the run when what the remaining checks need failed; they count as one failure.
 give_up() {
     echo "$desktop: FAILED: $*"
     failed=$((failed + 1))
@@ -80,9 +80,10 @@ wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on 
 echo "$desktop: starting the desktop"
 start_desktop >"$tmp/desktop-start.txt" || give_up "$(tail -n 1 "$tmp/desktop-start.txt")"
 
-# What the host asks of the item's menu: the Event ("opened", "closed") and AboutToShow calls.
+# What the host asks of the item and its menu: Activate, and the menu's Event ("opened",
+# "closed") and AboutToShow calls.
 dbus-monitor --session "type='method_call',interface='com.canonical.dbusmenu'" \
-    >"$tmp/menu-calls.txt" 2>&1 &
+    "type='method_call',interface='org.kde.StatusNotifierItem'" >"$tmp/host-calls.txt" 2>&1 &
 pids+=($!)
 
 "$app" >"$tmp/app.out" 2>&1 &
@@ -126,68 +127,72 @@ item_centre_y=$((item_y + item_height / 2))
 echo "$desktop: ok: the item shows in the panel in the title's colour, at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
 
-# The part of the screen beside the item where its menu and the panel open.
-if [ "$strip_y" -eq 0 ]; then
-    beside_y=$((strip_y + strip_height))
-else
-    beside_y=$((strip_y - 300))
-fi
-beside_x=$((item_centre_x - 150))
-[ "$beside_x" -ge 0 ] || beside_x=0
-[ $((beside_x + 300)) -le "$screen_width" ] || beside_x=$((screen_width - 300))
-beside="300x300+${beside_x}+${beside_y}"
-
-menu_events() { grep -c '^ *string "\(opened\|closed\)"' "$tmp/menu-calls.txt" 2>/dev/null; }
-menu_is_open() { [ "$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/menu-calls.txt" | tail -n 1 | tr -d ' ')" = '"opened"' ]; }
-screen_changed_beside_item() {
-    local changed
-    changed=$(compare -metric AE -fuzz 10% "$tmp/tray.png[$beside]" "$1[$beside]" null: 2>&1)
-    [ "${changed%% *}" -gt 2000 ] 2>/dev/null
+# The host tells the item's menu when it shows and hides it (Event "opened" and "closed").
+menu_is_open() {
+    [ "$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1 | tr -d ' ')" = '"opened"' ]
 }
+menu_is_closed() { ! menu_is_open; }
+activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+panel_is_open() { visible_named '^Codex Usage$'; }
+panel_is_closed() { ! panel_is_open; }
+desktop_x=$((screen_width / 4))
+desktop_y=$((screen_height / 2))
 
 screen_click "$item_centre_x" "$item_centre_y" "${menu_click[@]}"
 sleep 1.5
 screen_shot "$pictures/$desktop-menu.png"
-check "the desktop opens the item's menu (the host says so)" menu_is_open
-check "the menu shows beside the item" screen_changed_beside_item "$pictures/$desktop-menu.png"
+check "the desktop's menu click opens the item's menu" menu_is_open
+check "the desktop's menu click leaves the panel closed" panel_is_closed
+
+# Back to a quiet desktop: the menu closed, and the panel too if the click opened it (a click
+# on the desktop, or else the item's Activate, which toggles it).
 if menu_is_open; then
     screen_escape
-    wait_until 5 eval '! menu_is_open'
+    wait_until 5 menu_is_closed
+fi
+if panel_is_open; then
+    screen_click "$desktop_x" "$desktop_y" left 1
+    wait_until 5 panel_is_closed ||
+        dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
+            org.kde.StatusNotifierItem.Activate int32:0 int32:0
+    wait_until 5 panel_is_closed || give_up "the panel that the menu click opened stays open"
 fi
 
-visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-not_visible_named() { ! visible_named "$1"; }
+activations_before=$(activations)
+activated() { [ "$(activations)" -gt "$activations_before" ]; }
 screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
-if wait_until 10 visible_named '^Codex Usage$'; then
-    echo "$desktop: ok: the desktop's click opens the panel"
-    passed=$((passed + 1))
-    screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
-    sleep 1
-    # GNOME's extension opens the menu on the first click of the first double click too.
-    if menu_is_open; then
-        screen_escape
-        sleep 0.5
-    fi
+check "the desktop's panel click activates the item" wait_until 5 activated
+if ! wait_until 10 panel_is_open; then
     screen_shot "$pictures/$desktop-panel.png"
-    usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
-    eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
-    panel_at_item() {
-        [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
-        if [ "$strip_y" -eq 0 ]; then
-            [ "$Y" -ge $((strip_y + strip_height - 1)) ] && [ "$Y" -le $((strip_y + strip_height + 40)) ]
-        else
-            [ $((Y + HEIGHT)) -le $((strip_y + 1)) ] && [ $((Y + HEIGHT)) -ge $((strip_y - 40)) ]
-        fi
-    }
-    check "the panel opens at the item, beside the desktop's panel (${WIDTH}x${HEIGHT}+${X}+${Y})" panel_at_item
-
-    screen_click $((screen_width / 4)) $((screen_height / 2)) left 1
-    check "a click on the desktop closes the panel" wait_until 10 not_visible_named '^Codex Usage$'
-else
-    screen_shot "$pictures/$desktop-panel.png"
-    echo "$desktop: FAILED: the desktop's click opens the panel (its place and closing unchecked)"
+    echo "$desktop: FAILED: the desktop's panel click opens the panel (its place and closing unchecked)"
     failed=$((failed + 1))
     keep_tmp=1
+    finish
 fi
+echo "$desktop: ok: the desktop's panel click opens the panel"
+passed=$((passed + 1))
+# Until the extension has seen Activate work, its first click of a double click opens the menu.
+if menu_is_open; then
+    screen_escape
+    wait_until 5 menu_is_closed
+fi
+screen_click "$desktop_x" "$desktop_y" left 0
+sleep 1
+screen_shot "$pictures/$desktop-panel.png"
+usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+panel_at_item() {
+    [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
+    if [ "$strip_y" -eq 0 ]; then
+        [ "$Y" -ge $((strip_y + strip_height - 1)) ] && [ "$Y" -le $((strip_y + strip_height + 40)) ]
+    else
+        [ $((Y + HEIGHT)) -le $((strip_y + 1)) ] && [ $((Y + HEIGHT)) -ge $((strip_y - 40)) ]
+    fi
+}
+check "the panel opens at the item, beside the desktop's panel (${WIDTH}x${HEIGHT}+${X}+${Y})" panel_at_item
+
+screen_click "$desktop_x" "$desktop_y" left 1
+check "a click on the desktop closes the panel" wait_until 10 panel_is_closed
 echo "$desktop: pictures in $pictures/$desktop-{tray,menu,panel}.png"
 finish

@@ -29,10 +29,12 @@ CONF
     export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$tmp/system-bus-socket"
 }
 
-# Settings through dconf in the throw-away home: the extension on, user extensions allowed.
-enable_appindicator_extension() {
+# Settings through dconf in the throw-away home: the extension on, user extensions allowed, and
+# no notification banners (the shell greets a session of root with two) over the pictures.
+gnome_settings() {
     gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
-        gsettings set org.gnome.shell disable-user-extensions false
+        gsettings set org.gnome.shell disable-user-extensions false &&
+        gsettings set org.gnome.desktop.notifications show-banners false
 }
 
 # Runs `command...` where /run/systemd looks empty: with seats there and no logind on the bus,
@@ -64,12 +66,15 @@ prepare_gnome() {
     export XDG_CURRENT_DESKTOP=GNOME
     start_system_bus || { echo "the system bus stand-in did not start"; return 1; }
     start_session_bus || { echo "dbus-daemon did not start"; return 1; }
-    enable_appindicator_extension || { echo "gsettings could not enable the extension"; return 1; }
+    gnome_settings || { echo "gsettings could not set up the shell"; return 1; }
 }
 
-# Waits for the shell and its extension once it runs.
+shell_started() { grep -q 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
+
+# Waits for the shell and its extension once it runs. The shell shows the overview once it has
+# started, so it is left after that.
 gnome_ready() {
-    wait_until 60 on_bus org.gnome.Shell || { echo "gnome-shell did not start"; return 1; }
+    wait_until 60 shell_started || { echo "gnome-shell did not start"; return 1; }
     wait_until 30 tray_host_ready || { echo "the AppIndicator extension registered no host"; return 1; }
     wait_until 20 leave_overview || { echo "the shell stays in the overview"; return 1; }
 }
