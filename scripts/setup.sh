@@ -10,7 +10,7 @@ packages=(
     nlohmann-json3-dev libicu-dev libqrencode-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev xvfb xauth x11-utils xdotool imagemagick dbus fonts-dejavu-core git
-    xfce4-panel xfwm4
+    xfce4-panel xfwm4 xfdesktop4
     "$@"
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The installed app in a real Xfce panel: xfce4-panel with its status tray plugin (the status
-# notifier watcher and host) and the xfwm4 window manager under Xvfb, a private session bus and
-# the loopback usage server. Finds the item on screen by its colour and clicks it as a person would.
+# The installed app in a real Xfce session: xfce4-panel with its status tray plugin (the status
+# notifier watcher and host), the xfwm4 window manager and the xfdesktop desktop under Xvfb, with a
+# private session bus and the loopback usage server. Finds the item on screen by its colour and
+# clicks it as a person would.
 # Usage: xfce_panel_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER
 set -uo pipefail
 
@@ -31,7 +32,7 @@ fail() {
     exit 1
 }
 
-for program in xfce4-panel xfwm4; do
+for program in xfce4-panel xfwm4 xfdesktop; do
     command -v "$program" >/dev/null 2>&1 || fail "$program is not installed (scripts/setup.sh installs it)"
 done
 
@@ -76,6 +77,9 @@ export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 
 xfwm4 >"$tmp/xfwm4.log" 2>&1 &
 pids+=($!)
+# The desktop window takes the focus when clicked, so that other windows lose it, as in a session.
+xfdesktop >"$tmp/xfdesktop.log" 2>&1 &
+pids+=($!)
 xfce4-panel >"$tmp/panel.log" 2>&1 &
 pids+=($!)
 wait_until 20 on_bus org.kde.StatusNotifierWatcher || fail "the panel's tray registered no watcher"
@@ -96,16 +100,6 @@ registered() {
         string:RegisteredStatusNotifierItems 2>/dev/null | grep -q "\"$item"
 }
 wait_until 20 registered || fail "$item is not among the watcher's items"
-
-# The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
-tooltip_title() {
-    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip \
-        2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p
-}
-tooltip_title_is() { [ "$(tooltip_title)" = "$1" ]; }
-wait_until 20 tooltip_title_is "$expected_title" ||
-    fail "the item's tooltip title is '$(tooltip_title)', expected '$expected_title'"
 
 # The pointer stays off the panel so that no tooltip covers the screenshots.
 xdotool mousemove 640 600
@@ -134,5 +128,16 @@ xdotool mousemove 320 600 click 1
 wait_until 10 not_visible_named '^Codex Usage$' ||
     fail "a click on the desktop did not close the panel: see $tmp/panel-open.png"
 import -window root "$tmp/panel-closed.png"
+
+# The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
+tooltip_reply() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip 2>&1
+}
+tooltip_title_is() {
+    [ "$(tooltip_reply | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
+}
+wait_until 20 tooltip_title_is "$expected_title" ||
+    fail "the item's tooltip title is not '$expected_title': $(tooltip_reply | tr -s ' \n' ' ')"
 
 echo "PASSED"
