@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the loopback app against the sample usage server on one real desktop, and uses it there as
 # a person would: finds the item in the desktop's panel by the title's colour, opens its menu and
-# its panel with the desktop's own clicks, and clicks beside the panel to close it. Saves
+# its panel with the desktop's own clicks, and clicks the desktop to close the panel. Saves
 # pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
 # prints one line a check.
 # Usage: check_desktop.sh plasma|gnome-x11|gnome-wayland BUILD_DIR PICTURES_DIR
@@ -66,6 +66,7 @@ export HOME="$tmp/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
     XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
+rm -f "$pictures/$desktop"-*.png
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
 
@@ -108,7 +109,10 @@ label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
 check "the item's label is the title text" wait_until 20 label_is "$expected_title"
 check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
 
-# The item in the panel, by its colour. The pointer rests away from the panel.
+# The item in the panel, by its colour, once the splash card has gone. The pointer rests away
+# from the panel.
+splash_gone() { ! xdotool search --onlyvisible --name '^Tallyfin$' >/dev/null 2>&1; }
+wait_until 10 splash_gone || give_up "the splash window did not go away"
 read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
 screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
 item_in_tray() {

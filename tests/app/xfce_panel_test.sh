@@ -101,8 +101,10 @@ registered() {
 }
 wait_until 20 registered || fail "$item is not among the watcher's items"
 
-# The pointer stays off the panel so that no tooltip covers the screenshots.
+# The pointer stays off the panel so that no tooltip covers the screenshots, which wait for the
+# splash card to go.
 xdotool mousemove 640 600
+wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
 item_in_tray() {
     import -window root "$tmp/tray.png" 2>/dev/null &&
         item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$title_colour")
