@@ -128,12 +128,15 @@ cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
 read -r item_x item_y item_width item_height <<<"$item_box"
 item_centre_x=$((item_x + item_width / 2))
 item_centre_y=$((item_y + item_height / 2))
-echo "$desktop: ok: the item shows in the panel in the title's colour, at ${item_width}x${item_height}+${item_x}+${item_y}"
+echo "$desktop: ok: the item shows in the panel in the title's colour," \
+    "at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
 
 # The host tells the item's menu when it shows and hides it (Event "opened" and "closed").
 menu_is_open() {
-    [ "$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1 | tr -d ' ')" = '"opened"' ]
+    local last
+    last=$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1)
+    [ "${last##* }" = '"opened"' ]
 }
 menu_is_closed() { ! menu_is_open; }
 activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }

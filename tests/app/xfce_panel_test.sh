@@ -122,9 +122,9 @@ sleep 0.5
 import -window root "$tmp/panel-open.png"
 eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
 [ "$Y" -ge $((item_y + item_height)) ] ||
-    fail "the panel's top is at y=$Y, above the item's bottom edge at y=$((item_y + item_height)): see $tmp/panel-open.png"
+    fail "the panel's top is at y=$Y, above the item's bottom edge at y=$((item_y + item_height))"
 [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] ||
-    fail "the panel spans x=$X to $((X + WIDTH)), not under the item at x=$item_centre_x: see $tmp/panel-open.png"
+    fail "the panel spans x=$X to $((X + WIDTH)), not under the item at x=$item_centre_x"
 
 xdotool mousemove 320 600 click 1
 wait_until 10 not_visible_named '^Codex Usage$' ||
