@@ -23,6 +23,7 @@ start_desktop() {
     [ -n "$XAUTHORITY" ] || { echo "XWayland has no authority file"; return 1; }
     export DISPLAY="$display" XAUTHORITY
 
+    # Debian's Python, the one with python3-gi, whatever python3 comes first on the PATH.
     coproc remote_shell { /usr/bin/python3 "$desktops/gnome_shell_remote.py" 2>"$tmp/remote.log"; }
     pids+=($remote_shell_PID)
     remote_shell_reply || { echo "gnome_shell_remote.py did not start"; return 1; }
