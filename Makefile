@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets so that the first command is obvious.
-.PHONY: setup run package demo bench test test-asan fuzz clean
+.PHONY: setup run package demo bench test test-asan test-desktops fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -27,6 +27,12 @@ test-asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+test-desktops: setup
+	@bash scripts/setup-desktops.sh
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+	@bash scripts/test-desktops.sh
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null

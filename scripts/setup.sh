@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, packaging and running Tallyfin need.
-# Quick when everything is present: it only calls apt-get for what is missing.
+# Installs the Debian packages that building, testing, packaging and running Tallyfin need, and
+# any more named as arguments. Quick when everything is present: it only calls apt-get for what is
+# missing.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,8 @@ packages=(
     libxcb1-dev libxcb-xfixes0-dev xvfb xauth x11-utils xdotool imagemagick dbus libdbusmenu-tools
     fonts-dejavu-core git
     dpkg-dev lintian appstream desktop-file-utils
+    xfce4-panel xfwm4 xfdesktop4
+    "$@"
 )
 
 # A package whose triggers or configuration are still to run (while another apt or dpkg is busy

@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Runs the loopback app against the sample usage server on one real desktop, and uses it there as
+# a person would: finds the item in the desktop's panel by the title's colour, opens its menu and
+# its panel with the desktop's own clicks, and clicks the desktop to close the panel. Saves
+# pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
+# prints one line a check.
+# Usage: check_desktop.sh plasma|gnome-x11|gnome-wayland BUILD_DIR PICTURES_DIR
+set -uo pipefail
+
+desktop="$1"
+build="$2"
+pictures="$3"
+desktops="$(cd "$(dirname "$0")" && pwd)"
+source_dir="$(cd "$desktops/../.." && pwd)"
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+app="$build/src/app/tallyfin-loopback"
+server_binary="$build/tools/usage_server/tallyfin-usage-server"
+expected_title="Codex H73%/D15%/W56%"
+# The sample reply's daily pace is near its budget, which colours the title orange.
+title_colour="#FF9F0A"
+screen_width=1280
+screen_height=800
+
+source "$source_dir/scripts/lib/background_processes.sh"
+source "$source_dir/scripts/lib/screen_colour.sh"
+source "$desktops/session.sh"
+source "$desktops/$desktop.sh"
+
+failed=0
+passed=0
+check() {
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "$desktop: ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "$desktop: FAILED: $what"
+        failed=$((failed + 1))
+        keep_tmp=1
+    fi
+}
+
+finish() {
+    if [ -n "${keep_tmp:-}" ]; then
+        echo "$desktop: logs kept in $tmp"
+    fi
+    echo "$desktop: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit
+}
+
+# Ends the run when what the remaining checks need failed; they count as one failure.
+give_up() {
+    echo "$desktop: FAILED: $*"
+    failed=$((failed + 1))
+    keep_tmp=1
+    finish
+}
+
+for program in "$app" "$server_binary"; do
+    [ -x "$program" ] || give_up "$program is missing: build the debug preset with tests first"
+done
+
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
+    XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
+rm -f "$pictures/$desktop"-*.png
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
+
+bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca" >/dev/null || give_up "make-test-ca.sh"
+"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port "$port" --port-file "$tmp/port" \
+    --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    >"$tmp/server.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on port $port"
+
+echo "$desktop: starting the desktop"
+start_desktop >"$tmp/desktop-start.txt" || give_up "$(tail -n 1 "$tmp/desktop-start.txt")"
+
+# What the host asks of the item and its menu: Activate, and the menu's Event ("opened",
+# "closed") and AboutToShow calls.
+dbus-monitor --session "type='method_call',interface='com.canonical.dbusmenu'" \
+    "type='method_call',interface='org.kde.StatusNotifierItem'" >"$tmp/host-calls.txt" 2>&1 &
+pids+=($!)
+
+"$app" >"$tmp/app.out" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+item="org.kde.StatusNotifierItem-$app_pid-1"
+
+registered() { watcher_property RegisteredStatusNotifierItems | grep -q "\"$item"; }
+wait_until 20 registered || give_up "$item is not among the watcher's items"
+echo "$desktop: ok: the item registers with the desktop's watcher"
+passed=$((passed + 1))
+
+# The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
+item_property() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1" 2>/dev/null
+}
+tooltip_title_is() {
+    [ "$(item_property ToolTip | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
+}
+label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
+check "the item's label is the title text" wait_until 20 label_is "$expected_title"
+check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
+
+# The item in the panel, by its colour, once the splash card has gone. The pointer rests away
+# from the panel.
+splash_gone() { ! xdotool search --onlyvisible --name '^Tallyfin$' >/dev/null 2>&1; }
+wait_until 10 splash_gone || give_up "the splash window did not go away"
+read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
+screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
+item_in_tray() {
+    screen_shot "$tmp/tray.png" &&
+        item_box=$(colour_box "$tmp/tray.png" "${strip_width}x${strip_height}+${strip_x}+${strip_y}" \
+            "$title_colour")
+}
+wait_until 20 item_in_tray || {
+    cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
+    give_up "no $title_colour pixels in the panel: see $pictures/$desktop-tray.png"
+}
+cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
+read -r item_x item_y item_width item_height <<<"$item_box"
+item_centre_x=$((item_x + item_width / 2))
+item_centre_y=$((item_y + item_height / 2))
+echo "$desktop: ok: the item shows in the panel in the title's colour," \
+    "at ${item_width}x${item_height}+${item_x}+${item_y}"
+passed=$((passed + 1))
+
+# The host tells the item's menu when it shows and hides it (Event "opened" and "closed").
+menu_is_open() {
+    local last
+    last=$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1)
+    [ "${last##* }" = '"opened"' ]
+}
+menu_is_closed() { ! menu_is_open; }
+activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+panel_is_open() { visible_named '^Codex Usage$'; }
+panel_is_closed() { ! panel_is_open; }
+desktop_x=$((screen_width / 4))
+desktop_y=$((screen_height / 2))
+
+screen_click "$item_centre_x" "$item_centre_y" "${menu_click[@]}"
+sleep 1.5
+screen_shot "$pictures/$desktop-menu.png"
+check "the desktop's menu click opens the item's menu" menu_is_open
+check "the desktop's menu click leaves the panel closed" panel_is_closed
+
+# Back to a quiet desktop: the menu closed, and the panel too if the click opened it (a click
+# on the desktop, or else the item's Activate, which toggles it).
+if menu_is_open; then
+    screen_escape
+    wait_until 5 menu_is_closed
+fi
+if panel_is_open; then
+    screen_click "$desktop_x" "$desktop_y" left 1
+    wait_until 5 panel_is_closed ||
+        dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
+            org.kde.StatusNotifierItem.Activate int32:0 int32:0
+    wait_until 5 panel_is_closed || give_up "the panel that the menu click opened stays open"
+fi
+
+activations_before=$(activations)
+activated() { [ "$(activations)" -gt "$activations_before" ]; }
+screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
+check "the desktop's panel click activates the item" wait_until 5 activated
+if ! wait_until 10 panel_is_open; then
+    screen_shot "$pictures/$desktop-panel.png"
+    echo "$desktop: FAILED: the desktop's panel click opens the panel (its place and closing unchecked)"
+    failed=$((failed + 1))
+    keep_tmp=1
+    finish
+fi
+echo "$desktop: ok: the desktop's panel click opens the panel"
+passed=$((passed + 1))
+# Until the extension has seen Activate work, its first click of a double click opens the menu.
+if menu_is_open; then
+    screen_escape
+    wait_until 5 menu_is_closed
+fi
+screen_click "$desktop_x" "$desktop_y" left 0
+sleep 1
+screen_shot "$pictures/$desktop-panel.png"
+usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+panel_at_item() {
+    [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
+    if [ "$strip_y" -eq 0 ]; then
+        [ "$Y" -ge $((strip_y + strip_height - 1)) ] && [ "$Y" -le $((strip_y + strip_height + 40)) ]
+    else
+        [ $((Y + HEIGHT)) -le $((strip_y + 1)) ] && [ $((Y + HEIGHT)) -ge $((strip_y - 40)) ]
+    fi
+}
+check "the panel opens at the item, beside the desktop's panel (${WIDTH}x${HEIGHT}+${X}+${Y})" panel_at_item
+
+screen_click "$desktop_x" "$desktop_y" left 1
+check "a click on the desktop closes the panel" wait_until 10 panel_is_closed
+echo "$desktop: pictures in $pictures/$desktop-{tray,menu,panel}.png"
+finish

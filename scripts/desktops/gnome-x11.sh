@@ -1,0 +1,13 @@
+# GNOME Shell 43 as the X11 window manager and compositor on Xvfb, on software OpenGL.
+
+source "$desktops/x11_screen.sh"
+source "$desktops/gnome_session.sh"
+
+start_desktop() {
+    start_xvfb || { echo "Xvfb did not start"; return 1; }
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11
+    prepare_gnome || return 1
+    (without_systemd_seats gnome-shell --x11 --replace) >"$tmp/gnome-shell.log" 2>&1 &
+    pids+=($!)
+    gnome_ready
+}

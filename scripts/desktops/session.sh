@@ -1,0 +1,40 @@
+# Sourced by check_desktop.sh: the session bus and the status notifier watcher, the same on every
+# desktop.
+
+# Starts a private session bus. The bus starts services (dconf, kded's helpers) with its own
+# environment, so the throw-away home folders are set before it.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
+    pids+=($!)
+    wait_until 10 test -s "$tmp/bus" || return 1
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+}
+
+on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+watcher_property() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
+}
+
+# The desktop's tray is up once its host has registered with the watcher.
+tray_host_ready() { watcher_property IsStatusNotifierHostRegistered | grep -q 'boolean true'; }
+
+# Prints "X Y WIDTH HEIGHT" of the screen's edge that the desktop's panel takes from the work area
+# (the desktops here have one panel, along the top or the bottom edge).
+panel_strip() {
+    local area x y width height
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^.* = //p' | cut -d, -f1-4 | tr -d ' ')
+    IFS=, read -r x y width height <<<"$area"
+    [ -n "$height" ] || return 1
+    if [ "$y" -gt 0 ]; then
+        echo "0 0 $screen_width $y"
+    elif [ $((y + height)) -lt "$screen_height" ]; then
+        echo "0 $((y + height)) $screen_width $((screen_height - y - height))"
+    else
+        return 1
+    fi
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The installed app in a real Xfce session: xfce4-panel with its status tray plugin (the status
+# notifier watcher and host), the xfwm4 window manager and the xfdesktop desktop under Xvfb, with a
+# private session bus and the loopback usage server. Finds the item on screen by its colour and
+# clicks it as a person would.
+# Usage: xfce_panel_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER
+set -uo pipefail
+
+build="$1"
+source="$2"
+server_binary="$3"
+port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+expected_title="Codex H73%/D15%/W56%"
+# The sample reply's daily pace is near its budget, which colours the title orange.
+title_colour="#FF9F0A"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: Xvfb is not installed (scripts/setup.sh installs it)"
+    exit 77
+fi
+
+source "$source/scripts/lib/background_processes.sh"
+source "$source/scripts/lib/screen_colour.sh"
+
+fail() {
+    echo "FAILED: $*"
+    for log in "$tmp"/*.log "$tmp"/*.out; do
+        [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    keep_tmp=1
+    echo "screenshots and logs kept in $tmp"
+    exit 1
+}
+
+for program in xfce4-panel xfwm4 xfdesktop; do
+    command -v "$program" >/dev/null 2>&1 || fail "$program is not installed (scripts/setup.sh installs it)"
+done
+
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_visible_named() { ! visible_named "$1"; }
+on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+prefix="$tmp/prefix"
+cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null ||
+    fail "cmake --install of the loopback variant"
+app="$prefix/bin/tallyfin-loopback"
+
+bash "$source/scripts/make-test-ca.sh" "$build/loopback-ca" || fail "make-test-ca.sh"
+"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port "$port" --port-file "$tmp/port" \
+    --reply-file "$source/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    >"$tmp/server.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+
+# A throw-away user: the panel's settings come from its own xfconf channel file. The bus starts
+# xfconfd on demand with the bus's own environment, so the folders are set before the bus.
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+channels="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+mkdir -p "$HOME/.codex" "$channels"
+cp "$source/tests/app/xfce4-panel.xml" "$channels/xfce4-panel.xml"
+printf '{"tokens": {"access_token": "xfce-sample-token"}}\n' >"$HOME/.codex/auth.json"
+
+dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
+pids+=($!)
+wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+
+xfwm4 >"$tmp/xfwm4.log" 2>&1 &
+pids+=($!)
+# The desktop window takes the focus when clicked, so that other windows lose it, as in a session.
+xfdesktop >"$tmp/xfdesktop.log" 2>&1 &
+pids+=($!)
+xfce4-panel >"$tmp/panel.log" 2>&1 &
+pids+=($!)
+wait_until 20 on_bus org.kde.StatusNotifierWatcher || fail "the panel's tray registered no watcher"
+panel_window() { xdotool search --onlyvisible --classname '^xfce4-panel$' 2>/dev/null | head -n 1; }
+panel_shown() { [ -n "$(panel_window)" ]; }
+wait_until 10 panel_shown || fail "the panel shows no window"
+eval "$(xdotool getwindowgeometry --shell "$(panel_window)")"
+panel_geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
+
+"$app" >"$tmp/app.out" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+item="org.kde.StatusNotifierItem-$app_pid-1"
+
+registered() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null | grep -q "\"$item"
+}
+wait_until 20 registered || fail "$item is not among the watcher's items"
+
+# The pointer stays off the panel so that no tooltip covers the screenshots, which wait for the
+# splash card to go.
+xdotool mousemove 640 600
+wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
+item_in_tray() {
+    import -window root "$tmp/tray.png" 2>/dev/null &&
+        item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$title_colour")
+}
+wait_until 20 item_in_tray || fail "no $title_colour pixels in the panel ($panel_geometry): see $tmp/tray.png"
+read -r item_x item_y item_width item_height <<<"$item_box"
+echo "the item shows at ${item_width}x${item_height}+${item_x}+${item_y} in the panel"
+
+item_centre_x=$((item_x + item_width / 2))
+xdotool mousemove "$item_centre_x" $((item_y + item_height / 2)) click 1
+wait_until 10 visible_named '^Codex Usage$' || fail "a click on the item did not open the panel"
+usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+xdotool mousemove 640 600
+sleep 0.5
+import -window root "$tmp/panel-open.png"
+eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+[ "$Y" -ge $((item_y + item_height)) ] ||
+    fail "the panel's top is at y=$Y, above the item's bottom edge at y=$((item_y + item_height))"
+[ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] ||
+    fail "the panel spans x=$X to $((X + WIDTH)), not under the item at x=$item_centre_x"
+
+xdotool mousemove 320 600 click 1
+wait_until 10 not_visible_named '^Codex Usage$' ||
+    fail "a click on the desktop did not close the panel: see $tmp/panel-open.png"
+import -window root "$tmp/panel-closed.png"
+
+# The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
+tooltip_reply() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip 2>&1
+}
+tooltip_title_is() {
+    [ "$(tooltip_reply | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
+}
+wait_until 20 tooltip_title_is "$expected_title" ||
+    fail "the item's tooltip title is not '$expected_title': $(tooltip_reply | tr -s ' \n' ' ')"
+
+echo "PASSED"
