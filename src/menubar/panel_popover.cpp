@@ -1,5 +1,6 @@
 #include "menubar/panel_popover.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "menubar/popover_placement.h"
+#include "platform/outside_click_watch.h"
 #include "platform/rounded_window_outline.h"
 
 namespace tallyfin {
@@ -20,21 +22,34 @@ using namespace std::chrono_literals;
 constexpr qreal cornerRadius = 16;
 // The panel's own margin from the screen's edges.
 constexpr int screenMargin = 6;
-// How long after the window closed itself a click on the item still counts as the one that
-// closed it.
+// How long after the window closed itself, and how near the pointer's place then, a click on the
+// item still counts as the one that closed it.
 constexpr auto sameClick = 300ms;
+constexpr int samePlace = 4;
 
 }  // namespace
 
-// Hides itself when it loses activation or on Escape, and releases its native window, and with
-// it the backing store's shared memory, once hidden; the next show creates them again. Reports
-// when the content it watches changes size.
+// Hides itself when it loses activation, on a click outside it or on Escape, and releases its
+// native window, and with it the backing store's shared memory, once hidden; the next show creates
+// them again. Reports when the content it watches changes size.
 class PanelPopover::Window final : public QWidget {
 public:
     Window(std::function<void()> dismissed, std::function<void()> contentResized)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
           dismissed_(std::move(dismissed)),
           contentResized_(std::move(contentResized)) {}
+
+    // Hiding the active window takes its activation while it still counts as shown; that loss
+    // is not a dismissal.
+    void hideOnPurpose() {
+        activatedSinceShown_ = false;
+        hide();
+    }
+
+    void dismiss() {
+        hideOnPurpose();
+        dismissed_();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -83,20 +98,7 @@ protected:
             Qt::QueuedConnection);
     }
 
-public:
-    // Hiding the active window takes its activation while it still counts as shown; that loss
-    // is not a dismissal.
-    void hideOnPurpose() {
-        activatedSinceShown_ = false;
-        hide();
-    }
-
 private:
-    void dismiss() {
-        hideOnPurpose();
-        dismissed_();
-    }
-
     std::function<void()> dismissed_;
     std::function<void()> contentResized_;
     bool activatedSinceShown_ = false;
@@ -105,10 +107,15 @@ private:
 PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
-      window_(std::make_unique<Window>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })) {
+      window_(std::make_unique<Window>(
+          [this] {
+              dismissal_ = Dismissal{clock_(), QCursor::pos()};
+          },
+          [this] { fit(); })) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
+    new OutsideClickWatch(*window_, [this] { window_->dismiss(); });
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -133,8 +140,9 @@ bool PanelPopover::isShown() const {
 }
 
 bool PanelPopover::takeRecentDismissal() {
-    const bool recent = dismissedAt_ && clock_() - *dismissedAt_ < sameClick;
-    dismissedAt_.reset();
+    const bool recent = dismissal_ && clock_() - dismissal_->time < sameClick &&
+                        (QCursor::pos() - dismissal_->pointer).manhattanLength() <= samePlace;
+    dismissal_.reset();
     return recent;
 }
 

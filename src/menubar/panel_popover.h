@@ -56,7 +56,11 @@ private:
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
     QRect anchor_;
-    std::optional<std::chrono::steady_clock::time_point> dismissedAt_;
+    struct Dismissal {
+        std::chrono::steady_clock::time_point time;
+        QPoint pointer;
+    };
+    std::optional<Dismissal> dismissal_;
     bool fitting_ = false;
 };
 

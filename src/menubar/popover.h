@@ -10,9 +10,10 @@ public:
     virtual ~Popover() = default;
 
     [[nodiscard]] virtual bool isShown() const = 0;
-    // Whether it closed itself a moment ago because it lost the activation: the click on the item
-    // that took it away reaches the item right after, as a request to toggle the panel. Answers
-    // yes at most once for each such closing.
+    // Whether it closed itself a moment ago, with the pointer where it is now, because a click
+    // took the activation or landed outside: the click on the item that closed it reaches the
+    // item right after, as a request to toggle the panel. Answers yes at most once for each such
+    // closing.
     [[nodiscard]] virtual bool takeRecentDismissal() = 0;
     // Opens below `anchor` (global coordinates), kept on screen, and brings the app to the front.
     virtual void show(QRect anchor) = 0;

@@ -107,6 +107,11 @@ std::optional<DBusMenuError> DBusMenuExporter::handleEvent(int id, const QString
     if (!hasItem(id)) {
         return DBusMenuError::unknownItem;
     }
+    if (id == 0 && eventId == QLatin1String("opened")) {
+        openAtHost_ = true;
+    } else if (id == 0 && eventId == QLatin1String("closed")) {
+        openAtHost_ = false;
+    }
     const StatusMenuEntry* entry = dbusMenuEntry(menu_, id);
     if (entry == nullptr || entry->kind == StatusMenuEntry::Kind::separator || !entry->enabled ||
         eventId != QLatin1String("clicked")) {

@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] const QString& objectPath() const { return objectPath_; }
     [[nodiscard]] bool isExported() const { return exported_; }
+    // Whether a host shows the menu now, as its "opened" and "closed" events on the root say.
+    [[nodiscard]] bool isOpenAtHost() const { return openAtHost_; }
 
     // What the adaptor answers.
     [[nodiscard]] uint revision() const { return revision_; }
@@ -49,7 +51,8 @@ public:
     [[nodiscard]] std::variant<QVariant, DBusMenuError> property(int id, const QString& name) const;
     // The ids among `ids` that name no item; an error when none of them names one.
     [[nodiscard]] std::variant<QList<int>, DBusMenuError> missingItems(const QList<int>& ids) const;
-    // A "clicked" on an enabled entry hands its command to the handler; other events and
+    // A "clicked" on an enabled entry hands its command to the handler, and "opened" and "closed"
+    // on the root say whether a host shows the menu; other events and
     // entries do nothing.
     std::optional<DBusMenuError> handleEvent(int id, const QString& eventId);
     // Handles each event whose item exists and answers the ids of the others, as `missingItems`.
@@ -62,6 +65,7 @@ private:
     bool exported_ = false;
     StatusMenu menu_;
     uint revision_ = 1;
+    bool openAtHost_ = false;
     StatusMenuHandler handler_;
 };
 

@@ -151,7 +151,13 @@ QString StatusNotifierItem::menuPath() const {
     return menuExporter_->objectPath();
 }
 
+// GNOME Shell's AppIndicator extension, until an item has once answered Activate, both opens the
+// menu and activates on the same single click; the menu, which offers the panel, is what the
+// user asked for.
 void StatusNotifierItem::activate(int x, int y) {
+    if (menuExporter_->isOpenAtHost()) {
+        return;
+    }
     anchor_ = QRect(activationPoint(x, y, QCursor::pos(), screenRects()), QSize(1, 1));
     if (clickHandler_) {
         clickHandler_(anchor_);

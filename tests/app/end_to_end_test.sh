@@ -148,6 +148,12 @@ panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 [ "$Y" -ge $((strip_y + strip_height)) ] || fail "the panel opened at y=$Y, not below the strip"
 [ "$WIDTH" -eq 290 ] || fail "the panel is $WIDTH wide, not 290"
+# Without a window manager a click on the bare desktop moves no activation; it closes the panel
+# all the same.
+xdotool mousemove 300 500 click 1
+wait_until 10 not_visible_named '^Codex Usage$' || fail "a click on the desktop did not close the panel"
+click_strip
+wait_until 10 visible_named '^Codex Usage$' || fail "the panel did not open after a click on the desktop"
 click_strip
 wait_until 10 not_visible_named '^Codex Usage$' || fail "a second click did not close the panel"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -101,6 +102,18 @@ TEST_F(PanelPopoverTest, TellsWhenItClosedItselfAMomentAgo) {
     now_ += 299ms;
     EXPECT_TRUE(popover_.takeRecentDismissal());
     EXPECT_FALSE(popover_.takeRecentDismissal()) << "once for each closing";
+}
+
+// A click elsewhere closed it; a click on the item that follows quickly is another click.
+TEST_F(PanelPopoverTest, ADismissalWithThePointerElsewhereWasAnotherClick) {
+    QCursor::setPos(300, 500);
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&popover_.window(), &escape);
+    QCursor::setPos(540, 10);
+    now_ += 50ms;
+    EXPECT_FALSE(popover_.takeRecentDismissal());
 }
 
 TEST_F(PanelPopoverTest, ForgetsADismissalAfterAMoment) {

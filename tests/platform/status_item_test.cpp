@@ -355,6 +355,26 @@ TEST_F(StatusItemOnTheBus, TheMenuIsExportedBesideTheItem) {
     EXPECT_EQ(commands_, std::vector<int>{7});
 }
 
+// GNOME Shell's extension opens the menu and activates on one click until an activation has
+// worked once; the menu is what the user asked for.
+TEST_F(StatusItemOnTheBus, AnActivationWhileTheHostShowsTheMenuIsTheMenusClick) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const auto menuEvent = [this](const char* event) {
+        return call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                    QStringLiteral("Event"),
+                    {0, QString::fromLatin1(event), QVariant::fromValue(QDBusVariant(0)), 0u});
+    };
+    ASSERT_EQ(menuEvent("opened").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callItem(QStringLiteral("Activate"), {640, 12}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(clicks_.empty());
+    ASSERT_EQ(menuEvent("closed").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callItem(QStringLiteral("Activate"), {640, 12}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(clicks_, std::vector<QRect>{QRect(640, 12, 1, 1)});
+}
+
 TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
     makeSwitcher();
     ASSERT_NE(shownStrip(), nullptr);
