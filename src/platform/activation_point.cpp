@@ -18,7 +18,8 @@ int clamped(int value) {
 
 }  // namespace
 
-QPoint activationPoint(int x, int y, QPoint pointer, const QList<QRect>& screens) {
+QPoint activationPoint(int x, int y, QPoint pointer, const QList<QRect>& screens,
+                       PointerView view) {
     const QPoint reported(clamped(x), clamped(y));
     const QPoint near(clamped(pointer.x()), clamped(pointer.y()));
     if (reported.isNull()) {
@@ -27,8 +28,9 @@ QPoint activationPoint(int x, int y, QPoint pointer, const QList<QRect>& screens
     const bool onScreen = std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
         return screen.contains(reported);
     });
-    const bool nearTheClick = std::abs(reported.x() - near.x()) <= nearPointer &&
-                              std::abs(reported.y() - near.y()) <= nearPointer;
+    const bool nearTheClick =
+        view == PointerView::ownWindowsOnly || (std::abs(reported.x() - near.x()) <= nearPointer &&
+                                                std::abs(reported.y() - near.y()) <= nearPointer);
     return onScreen && nearTheClick ? reported : near;
 }
 

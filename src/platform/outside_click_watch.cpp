@@ -7,6 +7,9 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/xwayland.h"
 
 namespace tallyfin {
 namespace {
@@ -32,12 +35,52 @@ void selectRawButtonPresses(xcb_connection_t* connection, bool on) {
     xcb_flush(connection);
 }
 
+// Transparent, above every managed window and never active; a press on it is a click outside.
+// Xwayland always runs beside a compositor, so the window's translucency is real.
+class ClickCatcher final : public QWidget {
+public:
+    explicit ClickCatcher(std::function<void()> pressed)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                               Qt::WindowDoesNotAcceptFocus),
+          pressed_(std::move(pressed)) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { pressed_(); }
+
+    // Gives back its native window and its screen-sized buffer once hidden.
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible()) {
+                    destroy();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
 }  // namespace
 
 OutsideClickWatch::OutsideClickWatch(QWidget& window, std::function<void()> clickedOutside)
     : QObject(&window), window_(window), clickedOutside_(std::move(clickedOutside)) {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
+        return;
+    }
+    if (runsOnXwayland()) {
+        catcher_ = std::make_unique<ClickCatcher>([this] {
+            catcher_->hide();
+            clickedOutside_();
+        });
+        window_.installEventFilter(this);
         return;
     }
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
@@ -50,19 +93,54 @@ OutsideClickWatch::OutsideClickWatch(QWidget& window, std::function<void()> clic
 }
 
 OutsideClickWatch::~OutsideClickWatch() {
-    if (inputOpcode_ != 0) {
+    if (inputOpcode_ != 0 && !catcher_) {
         listen(false);
         QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 }
 
 bool OutsideClickWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Show) {
-        listen(true);
-    } else if (watched == &window_ && event->type() == QEvent::Hide) {
-        listen(false);
+    if (watched != &window_) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::Show:
+            if (catcher_) {
+                coverScreen();
+            } else {
+                listen(true);
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (catcher_ && catcher_->isVisible()) {
+                coverScreen();
+            }
+            break;
+        case QEvent::Hide:
+            if (catcher_) {
+                catcher_->hide();
+            } else {
+                listen(false);
+            }
+            break;
+        default:
+            break;
     }
     return false;
+}
+
+// Clicks on the window itself fall through the hole to it.
+void OutsideClickWatch::coverScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->virtualGeometry();
+    catcher_->setGeometry(area);
+    catcher_->setMask(QRegion(QRect(QPoint(), area.size())) -
+                      QRegion(window_.frameGeometry().translated(-area.topLeft())));
+    catcher_->show();
 }
 
 // Qt sees every event after this filter, which never swallows one.

@@ -16,6 +16,7 @@
 #include "platform/figure_icon.h"
 #include "platform/status_menu_qmenu.h"
 #include "platform/status_notifier_item_adaptor.h"
+#include "platform/xwayland.h"
 
 namespace tallyfin {
 namespace {
@@ -51,7 +52,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId, TrayI
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
       registrationFailed_(std::move(registrationFailed)),
       adaptor_(new StatusNotifierItemAdaptor(*this)),
-      menuExporter_(std::make_unique<DBusMenuExporter>(bus_)) {
+      menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
+      pointerView_(runsOnXwayland() ? PointerView::ownWindowsOnly : PointerView::everywhere) {
     registerStatusNotifierItemTypes();
     menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
     if (!bus_.registerService(serviceName_) ||
@@ -155,10 +157,11 @@ QString StatusNotifierItem::menuPath() const {
 // menu and activates on the same single click; the menu, which offers the panel, is what the
 // user asked for.
 void StatusNotifierItem::activate(int x, int y) {
+    anchor_ =
+        QRect(activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_), QSize(1, 1));
     if (menuExporter_->isOpenAtHost()) {
         return;
     }
-    anchor_ = QRect(activationPoint(x, y, QCursor::pos(), screenRects()), QSize(1, 1));
     if (clickHandler_) {
         clickHandler_(anchor_);
     }
@@ -166,7 +169,7 @@ void StatusNotifierItem::activate(int x, int y) {
 
 // Hosts call this only where they show no menu of their own.
 void StatusNotifierItem::showContextMenu(int x, int y) {
-    const QPoint point = activationPoint(x, y, QCursor::pos(), screenRects());
+    const QPoint point = activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_);
     delete contextMenu_;
     contextMenu_ = new QMenu;
     contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
@@ -179,9 +182,12 @@ void StatusNotifierItem::showContextMenu(int x, int y) {
     contextMenu_->popup(point);
 }
 
-// The menu opens at the item, so the pointer that chose an entry is the best anchor there is.
+// The menu opens at the item, so the pointer that chose an entry is the best anchor there is,
+// where the app sees it; under Xwayland the place of the last activation is.
 void StatusNotifierItem::chooseFromMenu(int command) {
-    anchor_ = QRect(activationPoint(0, 0, QCursor::pos(), screenRects()), QSize(1, 1));
+    if (pointerView_ == PointerView::everywhere || anchor_.isNull()) {
+        anchor_ = QRect(activationPoint(0, 0, QCursor::pos(), screenRects()), QSize(1, 1));
+    }
     if (menuHandler_) {
         menuHandler_(command);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/activation_point.h"
 #include "platform/status_item.h"
 #include "platform/status_notifier_item_types.h"
 
@@ -65,6 +66,7 @@ private:
     std::function<void()> registrationFailed_;
     StatusNotifierItemAdaptor* adaptor_;
     std::unique_ptr<DBusMenuExporter> menuExporter_;
+    PointerView pointerView_;
     StyledTitle title_;
     QString toolTip_;
     QString accessibleLabel_ = QStringLiteral("Tallyfin");
