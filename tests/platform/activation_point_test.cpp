@@ -32,6 +32,18 @@ TEST(ActivationPointTest, TakesTheReportedPointOnlyWhereTheUserCanHaveClicked) {
     }
 }
 
+// Under Xwayland the pointer the app sees is where it last was over one of the app's windows.
+TEST(ActivationPointTest, UnderXwaylandTakesTheReportedPointWhereverThePointerSeemsToBe) {
+    const QList<QRect> screens{QRect(0, 0, 1280, 800)};
+    const QPoint stalePointer(640, 400);
+    EXPECT_EQ(activationPoint(917, 10, stalePointer, screens, PointerView::ownWindowsOnly),
+              QPoint(917, 10));
+    EXPECT_EQ(activationPoint(0, 0, stalePointer, screens, PointerView::ownWindowsOnly),
+              stalePointer);
+    EXPECT_EQ(activationPoint(2000, 10, stalePointer, screens, PointerView::ownWindowsOnly),
+              stalePointer);
+}
+
 TEST(ActivationPointTest, KeepsEvenAPointerFarOffScreenWithinBounds) {
     const QPoint point = activationPoint(0, 0, QPoint(INT_MAX, INT_MIN), {QRect(0, 0, 800, 600)});
     EXPECT_LE(point.x(), 1 << 20);
