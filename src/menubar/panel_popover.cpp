@@ -20,8 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qreal cornerRadius = 16;
-// The panel's own margin from the screen's edges.
-constexpr int screenMargin = 6;
 // How long after the window closed itself, and how near the pointer's place then, a click on the
 // item still counts as the one that closed it.
 constexpr auto sameClick = 300ms;
@@ -124,6 +122,14 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
     scrollArea_->setAttribute(Qt::WA_TranslucentBackground);
     scrollArea_->viewport()->setAutoFillBackground(false);
     scrollArea_->setWidgetResizable(false);
+    // A slim bar in the card's white, for the panel that only scrolls on a small screen at a
+    // large scale.
+    scrollArea_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 16px 2px 16px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.35); border-radius: 3px;"
+        " min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
@@ -190,7 +196,7 @@ void PanelPopover::fit() {
     content_->adjustSize();
     const QSize wanted = content_->size();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), wanted);
-    const int tallest = std::max(1, area.height() - 2 * screenMargin);
+    const int tallest = tallestPopover(anchor_, area);
     const bool scrolls = wanted.height() > tallest;
     const int scrollBarWidth = scrolls ? scrollArea_->verticalScrollBar()->sizeHint().width() : 0;
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));

@@ -33,4 +33,12 @@ QRect popoverGeometry(QRect anchor, QSize size, QRect screen) {
     return {QPoint(x, y), size};
 }
 
+int tallestPopover(QRect anchor, QRect screen) {
+    anchor = bounded(anchor);
+    const QRect area = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+    const int below = area.bottom() - (anchor.bottom() + gap);
+    const int above = (anchor.top() - gap) - area.top();
+    return std::max({1, below, above});
+}
+
 }  // namespace tallyfin

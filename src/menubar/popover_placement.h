@@ -10,4 +10,8 @@ namespace tallyfin {
 // panel at the bottom of the screen).
 [[nodiscard]] QRect popoverGeometry(QRect anchor, QSize size, QRect screen);
 
+// The tallest window that fits below or above `anchor` inside `screen` as popoverGeometry places
+// it; a taller panel scrolls.
+[[nodiscard]] int tallestPopover(QRect anchor, QRect screen);
+
 }  // namespace tallyfin

@@ -61,7 +61,9 @@ TEST_F(PanelPopoverTest, NeverGrowsPastTheScreen) {
     ASSERT_TRUE(waitFor([&] { return popover_.window().height() < 3000; }));
     const QRect geometry = popover_.window().geometry();
     EXPECT_TRUE(area().contains(geometry));
-    EXPECT_EQ(geometry.height(), area().height() - 12);
+    // Below the item, down to the screen's margin, rather than over the item.
+    EXPECT_EQ(geometry.top(), 28);
+    EXPECT_EQ(geometry.bottom(), area().bottom() - 6);
     EXPECT_GT(geometry.width(), 290);
 
     // The About card is wider than the panel; the window follows and stays on screen.

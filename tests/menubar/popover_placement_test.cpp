@@ -42,6 +42,28 @@ TEST(PopoverGeometry, StaysOnScreenForAnchorsAtTheEndsOfTheRange) {
     }
 }
 
+TEST(PopoverGeometry, TheTallestWindowFitsOnTheRoomierSide) {
+    const QRect screen(0, 0, 1280, 800);
+    struct Case {
+        const char* name;
+        QRect anchor;
+        int expected;
+    };
+    const Case cases[] = {
+        {"below an item at the top", QRect(1100, 6, 170, 22), 762},
+        {"above an item at the bottom", QRect(600, 776, 30, 24), 766},
+        {"below a point in the upper half", QRect(700, 300, 1, 1), 489},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int tallest = tallestPopover(c.anchor, screen);
+        EXPECT_EQ(tallest, c.expected);
+        const QRect placed = popoverGeometry(c.anchor, QSize(290, tallest), screen);
+        EXPECT_TRUE(screen.contains(placed));
+        EXPECT_FALSE(placed.intersects(c.anchor));
+    }
+}
+
 TEST(PopoverGeometry, KeepsToTheScreenItIsOn) {
     const QRect rightScreen(1280, 0, 1920, 1080);
     const QRect geometry = popoverGeometry(QRect(3150, 0, 40, 24), QSize(290, 520), rightScreen);
