@@ -14,7 +14,7 @@ packages=(
     libxcb1-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus libdbusmenu-tools
     fonts-dejavu-core git
     dpkg-dev lintian appstream desktop-file-utils
-    xfce4-panel xfwm4 xfdesktop4
+    xfce4-panel xfwm4 xfdesktop4 xcompmgr
     "$@"
 )
 

@@ -133,6 +133,15 @@ strut=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL)
     fail "the strip's corner is $(pixel_at "$strip_x" "$strip_y"), not the white desktop behind it"
 [ "$(pixel_at $((strip_x + strip_width / 2)) $((strip_y + 1)))" != "255,255,255" ] ||
     fail "the strip's pill is not drawn"
+# A compositing manager blends the corners instead; the cut outline follows it as it comes and goes.
+shaped() { xwininfo -shape -id "$strip" | grep -q 'Window shape extents'; }
+unshaped() { ! shaped; }
+xcompmgr >"$tmp/xcompmgr.log" 2>&1 &
+compositor_pid=$!
+pids+=($compositor_pid)
+wait_until 10 unshaped || fail "the strip keeps its cut outline under a compositing manager"
+kill "$compositor_pid"
+wait_until 10 shaped || fail "the strip did not cut its outline again when the compositor left"
 
 windows_before_hover=$(app_windows)
 # Entering the strip, then moving over it, as a pointer does.
