@@ -108,6 +108,10 @@ echo "== the indicator strip (no status notifier watcher on the bus)"
 start_app strip
 wait_until 10 visible_named '^Tallyfin$' || fail "the splash window did not appear"
 splash_shown=$SECONDS
+# Without a compositing manager the splash is the card alone, with no margin for a shadow.
+splash=$(xdotool search --onlyvisible --name '^Tallyfin$' 2>/dev/null | head -n 1)
+splash_size=$(xdotool getwindowgeometry "$splash" 2>/dev/null | sed -n 's/.*Geometry: //p')
+[ "$splash_size" = "360x220" ] || fail "the splash window is $splash_size, not the 360x220 card"
 wait_until 20 strip_title_is "$expected_title" || fail "title '$(strip_title)', expected '$expected_title'"
 wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
 echo "splash gone within $((SECONDS - splash_shown)) s of appearing"
