@@ -13,6 +13,7 @@
 #include "menubar/popover_placement.h"
 #include "platform/outside_click_watch.h"
 #include "platform/rounded_window_outline.h"
+#include "platform/transient_window.h"
 
 namespace tallyfin {
 namespace {
@@ -27,13 +28,12 @@ constexpr int samePlace = 4;
 
 }  // namespace
 
-// Hides itself when it loses activation, on a click outside it or on Escape, and releases its
-// native window, and with it the backing store's shared memory, once hidden; the next show creates
-// them again. Reports when the content it watches changes size.
-class PanelPopover::Window final : public QWidget {
+// Hides itself when it loses activation, on a click outside it or on Escape. Reports when the
+// content it watches changes size.
+class PanelPopover::Window final : public TransientWindow {
 public:
     Window(std::function<void()> dismissed, std::function<void()> contentResized)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+        : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
           dismissed_(std::move(dismissed)),
           contentResized_(std::move(contentResized)) {}
 
@@ -82,18 +82,6 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
-    }
-
-    void hideEvent(QHideEvent* event) override {
-        QWidget::hideEvent(event);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isVisible()) {
-                    destroy();
-                }
-            },
-            Qt::QueuedConnection);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/transient_window.h"
 #include "platform/xwayland.h"
 
 namespace tallyfin {
@@ -36,12 +37,13 @@ void selectRawButtonPresses(xcb_connection_t* connection, bool on) {
 }
 
 // Transparent, above every managed window and never active; a press on it is a click outside.
-// Xwayland always runs beside a compositor, so the window's translucency is real.
-class ClickCatcher final : public QWidget {
+// Xwayland always runs beside a compositor, so the window's translucency is real. Its buffer is
+// as large as the screen, and given back once it is hidden.
+class ClickCatcher final : public TransientWindow {
 public:
     explicit ClickCatcher(std::function<void()> pressed)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
-                               Qt::WindowDoesNotAcceptFocus),
+        : TransientWindow(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                          Qt::WindowDoesNotAcceptFocus),
           pressed_(std::move(pressed)) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -49,19 +51,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent*) override { pressed_(); }
-
-    // Gives back its native window and its screen-sized buffer once hidden.
-    void hideEvent(QHideEvent* event) override {
-        QWidget::hideEvent(event);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isVisible()) {
-                    destroy();
-                }
-            },
-            Qt::QueuedConnection);
-    }
 
 private:
     std::function<void()> pressed_;

@@ -11,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +23,7 @@
 
 #include "dbus_message_recorder.h"
 #include "platform/dbus_menu_types.h"
+#include "private_session_bus.h"
 
 namespace tallyfin {
 namespace {
@@ -61,17 +61,6 @@ QVariantMap checkProperties(const QString& label, int state) {
 
 const QVariantMap separatorProperties{{"type", "separator"}, {"visible", true}};
 
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10'000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 template <typename T>
 T demarshalled(const QVariant& value) {
     T result{};
@@ -82,13 +71,11 @@ T demarshalled(const QVariant& value) {
 class DBusMenuOnTheBus : public testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        if (!PrivateSessionBus::available()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address"});
-        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        ASSERT_TRUE(daemon_.start());
+        address_ = daemon_.address();
         appBus_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("menu-app")));
         hostBus_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("menu-host")));
         ASSERT_TRUE(appBus_->isConnected());
@@ -106,8 +93,7 @@ protected:
         hostBus_.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("menu-app"));
         QDBusConnection::disconnectFromBus(QStringLiteral("menu-host"));
-        daemon_.kill();
-        daemon_.waitForFinished();
+        daemon_.stop();
     }
 
     [[nodiscard]] QDBusPendingCall callAsync(const QString& method, const QVariantList& arguments,
@@ -153,7 +139,7 @@ protected:
         }
     }
 
-    QProcess daemon_;
+    PrivateSessionBus daemon_;
     QString address_;
     std::optional<QDBusConnection> appBus_;
     std::optional<QDBusConnection> hostBus_;

@@ -4,53 +4,31 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <functional>
 #include <memory>
+
+#include "private_session_bus.h"
 
 namespace tallyfin {
 namespace {
 
 const QString appId = QStringLiteral("app.tallyfin.Test");
 
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10'000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 class SingleInstanceTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        if (!PrivateSessionBus::available()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address"});
-        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-
-    void TearDown() override {
-        daemon_.kill();
-        daemon_.waitForFinished();
+        ASSERT_TRUE(bus_.start());
     }
 
     std::unique_ptr<SessionBusLink> link() {
-        return std::make_unique<SessionBusLink>(
-            [this](const QString& name) { return QDBusConnection::connectToBus(address_, name); });
+        return std::make_unique<SessionBusLink>([this](const QString& name) {
+            return QDBusConnection::connectToBus(bus_.address(), name);
+        });
     }
 
-    QProcess daemon_;
-    QString address_;
+    PrivateSessionBus bus_;
 };
 
 TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningOne) {

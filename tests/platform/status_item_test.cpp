@@ -1,6 +1,5 @@
 // The status item's two renditions against a real, private session bus (dbus-daemon started by
-// the test) and offscreen windows. Bus messages take real time to arrive, so the test waits for
-// them with a deadline; no timing is asserted.
+// the test) and offscreen windows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,9 +11,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -26,6 +22,7 @@
 #include "platform/session_bus_link.h"
 #include "platform/status_item_switcher.h"
 #include "platform/status_notifier_item_types.h"
+#include "private_session_bus.h"
 #include "status_notifier_watcher_stub.h"
 
 namespace tallyfin {
@@ -36,17 +33,6 @@ using namespace std::chrono_literals;
 const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10'000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 StyledTitle title(const QString& text, const QColor& color, const QString& figure = "73") {
     StyledTitle styled{{}, color, figure};
@@ -110,7 +96,7 @@ private:
 class StatusItemOnTheBus : public testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        if (!PrivateSessionBus::available()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
         ASSERT_TRUE(folder_.isValid());
@@ -132,18 +118,12 @@ protected:
     }
 
     void startDaemon() {
-        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile",
-                                                      "--print-address", "--address=" + address_});
-        ASSERT_TRUE(daemon_.waitForReadyRead(10'000));
-        daemon_.readAll();
+        ASSERT_TRUE(daemon_.start(address_));
         testBus_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("test")));
         ASSERT_TRUE(testBus_->isConnected());
     }
 
-    void stopDaemon() {
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
+    void stopDaemon() { daemon_.stop(); }
 
     Watcher& addWatcher() {
         watchers_.push_back(std::make_unique<Watcher>(
@@ -204,7 +184,7 @@ protected:
 
     QTemporaryDir folder_;
     QString address_;
-    QProcess daemon_;
+    PrivateSessionBus daemon_;
     std::optional<QDBusConnection> testBus_;
     std::vector<std::unique_ptr<Watcher>> watchers_;
     std::unique_ptr<SessionBusLink> link_;
