@@ -1,14 +1,13 @@
 #include "menubar/panel_popover.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"
 #include "platform/rounded_window_outline.h"
 
@@ -26,92 +25,19 @@ constexpr auto sameClick = 300ms;
 
 }  // namespace
 
-// Hides itself when it loses activation or on Escape, and releases its native window, and with
-// it the backing store's shared memory, once hidden; the next show creates them again. Reports
-// when the content it watches changes size.
-class PanelPopover::Window final : public QWidget {
-public:
-    Window(std::function<void()> dismissed, std::function<void()> contentResized)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-          dismissed_(std::move(dismissed)),
-          contentResized_(std::move(contentResized)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && isVisible()) {
-            contentResized_();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    // Only a loss of the activation this showing gained closes the window: a late notice of an
-    // earlier one must not close it as it opens again.
-    void changeEvent(QEvent* event) override {
-        QWidget::changeEvent(event);
-        if (event->type() != QEvent::ActivationChange || !isVisible()) {
-            return;
-        }
-        if (isActiveWindow()) {
-            activatedSinceShown_ = true;
-        } else if (activatedSinceShown_) {
-            dismiss();
-        }
-    }
-
-    void showEvent(QShowEvent* event) override {
-        QWidget::showEvent(event);
-        activatedSinceShown_ = isActiveWindow();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) {
-            dismiss();
-            return;
-        }
-        QWidget::keyPressEvent(event);
-    }
-
-    void hideEvent(QHideEvent* event) override {
-        QWidget::hideEvent(event);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isVisible()) {
-                    destroy();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-public:
-    // Hiding the active window takes its activation while it still counts as shown; that loss
-    // is not a dismissal.
-    void hideOnPurpose() {
-        activatedSinceShown_ = false;
-        hide();
-    }
-
-private:
-    void dismiss() {
-        hideOnPurpose();
-        dismissed_();
-    }
-
-    std::function<void()> dismissed_;
-    std::function<void()> contentResized_;
-    bool activatedSinceShown_ = false;
-};
-
 PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
-      window_(std::make_unique<Window>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })) {
+      window_(
+          std::make_unique<PanelWindow>([this] { dismissedAt_ = clock_(); }, [this] { fit(); })) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // The panel's commands take the focus; the scroll area follows it to keep them in view.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setAttribute(Qt::WA_TranslucentBackground);

@@ -45,6 +45,8 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
     }
     title_ = title;
     setWindowTitle(title_.plainText());
+    // Screen readers read the figures under the item's name.
+    setAccessibleDescription(title_.plainText());
     placeOnPrimaryScreen();
     update();
     if (!isVisible()) {

@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QFontMetricsF>
-#include <QPushButton>
 #include <QTextDocumentFragment>
-#include <QToolButton>
 
 #include "panel_snapshots.h"
 #include "panels/color_role_palette.h"
+#include "panels/panel_button.h"
+#include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
 #include "widget_inspection.h"
 
@@ -291,7 +290,7 @@ TEST(UsagePanelViewTest, ABalanceFromTheServiceKeepsToOneLineOfThePanel) {
 TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* button = childNamed<QPushButton>(view, "Refresh Now");
+    auto* button = childNamed<PanelButton>(view, "Refresh Now");
     auto* spinner = view.findChild<SmallSpinner*>();
     ASSERT_TRUE(button && spinner);
 
@@ -310,7 +309,7 @@ TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
 TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* toggle = view.findChild<QCheckBox*>();
+    auto* toggle = view.findChild<PanelSwitch*>();
     ASSERT_TRUE(toggle);
 
     toggle->click();
@@ -329,14 +328,11 @@ TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
 TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* about = childNamed<QToolButton>(view, "About");
-    ASSERT_TRUE(about);
+    auto* about = childNamed<PanelButton>(view, "About");
+    auto* quit = childNamed<PanelButton>(view, "Quit");
+    ASSERT_TRUE(about && quit);
     about->click();
-    for (auto* button : view.findChildren<QPushButton*>()) {
-        if (button->text() == "Quit") {
-            button->click();
-        }
-    }
+    quit->click();
     EXPECT_EQ(recorded.aboutRequests, 1);
     EXPECT_EQ(recorded.quits, 1);
 }
