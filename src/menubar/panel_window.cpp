@@ -43,6 +43,13 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
 // earlier one must not close it as it opens again.
 void PanelWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // Qt tells screen readers nothing when a window's title changes, and the About card renames
+    // the window while it is open.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        return;
+    }
     if (event->type() != QEvent::ActivationChange || !isVisible()) {
         return;
     }

@@ -50,6 +50,7 @@ focused() { tree | awk -F'\t' '$5 ~ /focused/ && ($1 == "push button" || $1 == "
 focused_is() { [ "$(focused)" = "$1" ]; }
 visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 not_visible_named() { ! visible_named "$1"; }
+file_has() { grep -qxF -- "$2" "$1" 2>/dev/null; }
 requests() { wc -l <"$tmp/requests.txt"; }
 more_requests_than() { [ "$(requests)" -gt "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
@@ -149,9 +150,15 @@ wait_until 10 tree_has "$(row "check box" "Launch at Login" "" "" checked,focuse
 test -f "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" ||
     fail "Launch at Login wrote no autostart entry"
 
+# A screen reader hears of the window's new name as the About card opens.
+"$python" "$source/tests/app/accessibility_tree.py" --renames >"$tmp/renames.out" 2>>"$tmp/atspi.log" &
+pids+=($!)
+wait_until 10 file_has "$tmp/renames.out" listening || fail "the rename listener did not start"
 key Tab Return
 wait_until 10 tree_has "$(row frame "About Tallyfin" "" "" active,enabled)" ||
     fail "Enter on About showed no About card"
+wait_until 10 file_has "$tmp/renames.out" "$(row frame "About Tallyfin")" ||
+    fail "no screen reader heard the window's new name"
 for line in "$(row label "About Tallyfin")" "$(row label "Your Codex usage. At a glance.")" \
     "$(row "push button" Close)"; do
     grep -qF -- "$line" <<<"$(tree)" || fail "the About card lacks: $line"

@@ -1,12 +1,16 @@
 """Prints what a screen reader finds of one application through AT-SPI, one object a line.
 
 Usage: accessibility_tree.py APPLICATION_NAME
+       accessibility_tree.py --renames
 
-Each object that is showing on screen, depth first in the tree's order, as
-"role<TAB>name<TAB>description<TAB>value<TAB>states", where value is the current value
-of objects that have one (progress bars) and states lists those of "checked", "focused",
-"active" and "enabled" that the object has. Exits with 1 when the application is not on
-the accessibility bus.
+The first form prints each object that is showing on screen, depth first in the tree's
+order, as "role<TAB>name<TAB>description<TAB>value<TAB>states", where value is the current
+value of objects that have one (progress bars) and states lists those of "checked",
+"focused", "active" and "enabled" that the object has. It exits with 1 when the
+application is not on the accessibility bus.
+
+The second form prints "listening" once it hears the bus, then "role<TAB>name" for each
+object whose name changes, as a screen reader hears of it, until it is stopped.
 """
 import sys
 
@@ -42,7 +46,21 @@ def print_showing(accessible):
             print_showing(child)
 
 
+def print_renaming(event):
+    print(f"{event.source.getRoleName()}\t{event.source.name}", flush=True)
+
+
+def listen_for_renames():
+    pyatspi.Registry.registerEventListener(print_renaming,
+                                           "object:property-change:accessible-name")
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main():
+    if sys.argv[1] == "--renames":
+        return listen_for_renames()
     wanted = sys.argv[1]
     desktop = pyatspi.Registry.getDesktop(0)
     for application in desktop:

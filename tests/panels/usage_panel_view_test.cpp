@@ -3,14 +3,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QTextDocumentFragment>
+#include <QToolTip>
+#include <algorithm>
+#include <map>
 
 #include "panel_snapshots.h"
 #include "panels/color_role_palette.h"
+#include "panels/control_look.h"
 #include "panels/panel_button.h"
 #include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
+#include "wcag_contrast.h"
 #include "widget_inspection.h"
 
 namespace tallyfin {
@@ -335,6 +342,49 @@ TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
     quit->click();
     EXPECT_EQ(recorded.aboutRequests, 1);
     EXPECT_EQ(recorded.quits, 1);
+}
+
+// The desktop's tooltips are often light; on the dark panel they take the card's dark look.
+TEST(UsagePanelViewTest, TooltipsTakeTheCardsDarkLook) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    view.show();
+    view.activateWindow();
+    for (int turn = 0; turn < 200 && !view.isActiveWindow(); ++turn) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_TRUE(view.isActiveWindow());
+    auto* about = childNamed<PanelButton>(view, "About");
+    ASSERT_TRUE(about);
+    const QPoint centre = about->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, about->mapToGlobal(centre));
+    QApplication::sendEvent(about, &help);
+
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            tip = window;
+        }
+    }
+    ASSERT_TRUE(tip);
+    const QImage picture = tip->grab().toImage();
+    // The background is the colour most pixels have; the text is the brightest.
+    std::map<QRgb, int> counts;
+    QColor brightest = Qt::black;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            ++counts[pixel.rgb()];
+            if (relativeLuminance(pixel) > relativeLuminance(brightest)) {
+                brightest = pixel;
+            }
+        }
+    }
+    const auto background = std::max_element(counts.begin(), counts.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
+    EXPECT_EQ(QColor(background->first), ControlColor::toolTipBase());
+    EXPECT_GE(contrastRatio(brightest, ControlColor::toolTipBase()), 4.5);
+    QToolTip::hideText();
 }
 
 }  // namespace
