@@ -32,7 +32,8 @@ constexpr const char* exampleSupportUrl = "https://example.com/tallyfin/support"
 
 bool save(QWidget& widget, const QDir& folder, const QString& name) {
     widget.ensurePolished();
-    widget.adjustSize();
+    // Not adjustSize(), which keeps a window within two thirds of the screen's height.
+    widget.resize(widget.sizeHint());
     QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
