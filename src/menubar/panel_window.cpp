@@ -39,8 +39,6 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Only a loss of the activation this showing gained closes the window: a late notice of an
-// earlier one must not close it as it opens again.
 void PanelWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Qt tells screen readers nothing when a window's title changes, and the About card renames
@@ -53,6 +51,8 @@ void PanelWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange || !isVisible()) {
         return;
     }
+    // Only a loss of the activation this showing gained closes the window: a late notice of an
+    // earlier one must not close it as it opens again.
     if (isActiveWindow()) {
         activatedSinceShown_ = true;
     } else if (activatedSinceShown_) {

@@ -16,7 +16,6 @@ public:
 
     // `usedPercent` from 0 to 100.
     void setUsedPercent(double usedPercent);
-    [[nodiscard]] double usedPercent() const { return usedPercent_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,10 +30,10 @@ QColor buttonBorder() {
 QColor buttonBorderDisabled() {
     return whiteAt(0.06f);
 }
-QColor buttonText() {
+QColor controlText() {
     return colorFor(ColorRole::primary);
 }
-QColor buttonTextDisabled() {
+QColor controlTextDisabled() {
     return colorFor(ColorRole::secondaryText);
 }
 QColor plainButtonHovered() {

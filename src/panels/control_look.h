@@ -6,9 +6,9 @@
 
 namespace tallyfin {
 
-// The colours of the panel's and the cards' own controls, made for their dark background: the
-// resting fill of a button and the off track of a switch stand out from the card, their text
-// from the fill.
+// The colours of the panel's and the cards' own controls, made for their dark background: a
+// switch's track stands out from the card by 3:1 on or off, and a button's title from its fill
+// by 4.5:1 at rest, under the pointer and pressed.
 namespace ControlColor {
 
 QColor buttonFill();
@@ -17,8 +17,9 @@ QColor buttonFillPressed();
 QColor buttonFillDisabled();
 QColor buttonBorder();
 QColor buttonBorderDisabled();
-QColor buttonText();
-QColor buttonTextDisabled();
+// The titles of buttons and the labels of switches.
+QColor controlText();
+QColor controlTextDisabled();
 // The round background of a button that shows only a symbol, while the pointer is over it.
 QColor plainButtonHovered();
 QColor plainButtonPressed();

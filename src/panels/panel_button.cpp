@@ -82,7 +82,7 @@ void PanelButton::paintFilled(QPainter& painter) const {
     painter.setBrush(fill);
     painter.drawRoundedRect(shape, bodyRadius, bodyRadius);
 
-    painter.setPen(enabled ? ControlColor::buttonText() : ControlColor::buttonTextDisabled());
+    painter.setPen(enabled ? ControlColor::controlText() : ControlColor::controlTextDisabled());
     painter.setFont(font());
     const QRectF textArea = body().adjusted(textPadding, 0, -textPadding, 0);
     const Qt::Alignment alignment =

@@ -42,7 +42,7 @@ void PanelSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(isEnabled() ? ControlColor::buttonText() : ControlColor::buttonTextDisabled());
+    painter.setPen(isEnabled() ? ControlColor::controlText() : ControlColor::controlTextDisabled());
     painter.setFont(font());
     const QRectF label(0, 0, track().left() - labelGap, height());
     painter.drawText(label, Qt::AlignLeading | Qt::AlignVCenter, text());

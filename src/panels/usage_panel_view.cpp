@@ -69,7 +69,8 @@ UsagePanelView::UsagePanelView(PanelActions actions, QWidget* parent)
     layout->addWidget(new DividerLine(dividerColor(), this));
     layout->addWidget(makeBottomRow());
 
-    // Quit sits left of About but comes last, as the command least often wanted.
+    // Tab reaches About before Quit, although Quit sits left of it: the command that ends the app
+    // comes last.
     setTabOrder(refreshButton_, launchAtLogin_);
     setTabOrder(launchAtLogin_, aboutButton_);
     setTabOrder(aboutButton_, quitButton_);

@@ -12,6 +12,7 @@ source="$2"
 server_binary="$3"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 expected_title="Codex H73%/D15%/W56%"
+# The system's Python, where python3-pyatspi installs; a python3 earlier on the PATH may lack it.
 python=/usr/bin/python3
 
 for tool in Xvfb xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher; do
@@ -118,8 +119,8 @@ done
 # The lines come in the order the panel shows them, the verdict in words after its header.
 labels=$(tree | awk -F'\t' '$1 == "label" { print $2 }')
 previous=0
-for text in "Codex Usage" "5-hour allowance" "27% used" "73% remaining" "Hourly rate: " "Resets in " \
-    "Weekly allowance" "44% used" "56% remaining" "Weekly pace" "Near limit" "Daily pace: " \
+for text in "Codex Usage" "5-hour allowance" "27% used" "73% remaining" "Hourly rate: " \
+    "Resets in " "Weekly allowance" "44% used" "56% remaining" "Weekly pace" "Near limit" "Daily pace: " \
     "Credits: 12.50" "Rate limit: Not reached" "Last checked: "; do
     at=$(printf '%s\n' "$labels" | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
     [ -n "$at" ] && [ "$at" -gt "$previous" ] || fail "'$text' is missing or out of order:
@@ -141,7 +142,8 @@ for step in "Tab=check box: Launch at Login" "Tab=push button: About" "Tab=push 
     "Tab=push button: Refresh Now" "shift+Tab=push button: Quit" "shift+Tab=push button: About" \
     "shift+Tab=check box: Launch at Login"; do
     key "${step%%=*}"
-    wait_until 10 focused_is "${step#*=}" || fail "after ${step%%=*} the focus is on '$(focused)', not ${step#*=}"
+    wait_until 10 focused_is "${step#*=}" ||
+        fail "after ${step%%=*} the focus is on '$(focused)', not ${step#*=}"
 done
 
 key space
