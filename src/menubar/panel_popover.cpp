@@ -1,19 +1,17 @@
 #include "menubar/panel_popover.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"
 #include "platform/outside_click_watch.h"
 #include "platform/rounded_window_outline.h"
-#include "platform/transient_window.h"
 
 namespace tallyfin {
 namespace {
@@ -28,72 +26,10 @@ constexpr int samePlace = 4;
 
 }  // namespace
 
-// Hides itself when it loses activation, on a click outside it or on Escape. Reports when the
-// content it watches changes size.
-class PanelPopover::Window final : public TransientWindow {
-public:
-    Window(std::function<void()> dismissed, std::function<void()> contentResized)
-        : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-          dismissed_(std::move(dismissed)),
-          contentResized_(std::move(contentResized)) {}
-
-    // Hiding the active window takes its activation while it still counts as shown; that loss
-    // is not a dismissal.
-    void hideOnPurpose() {
-        activatedSinceShown_ = false;
-        hide();
-    }
-
-    void dismiss() {
-        hideOnPurpose();
-        dismissed_();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && isVisible()) {
-            contentResized_();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    // Only a loss of the activation this showing gained closes the window: a late notice of an
-    // earlier one must not close it as it opens again.
-    void changeEvent(QEvent* event) override {
-        QWidget::changeEvent(event);
-        if (event->type() != QEvent::ActivationChange || !isVisible()) {
-            return;
-        }
-        if (isActiveWindow()) {
-            activatedSinceShown_ = true;
-        } else if (activatedSinceShown_) {
-            dismiss();
-        }
-    }
-
-    void showEvent(QShowEvent* event) override {
-        QWidget::showEvent(event);
-        activatedSinceShown_ = isActiveWindow();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) {
-            dismiss();
-            return;
-        }
-        QWidget::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> dismissed_;
-    std::function<void()> contentResized_;
-    bool activatedSinceShown_ = false;
-};
-
 PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
-      window_(std::make_unique<Window>(
+      window_(std::make_unique<PanelWindow>(
           [this] {
               dismissal_ = Dismissal{clock_(), QCursor::pos()};
           },
@@ -105,6 +41,8 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // The panel's commands take the focus; the scroll area follows it to keep them in view.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setAttribute(Qt::WA_TranslucentBackground);

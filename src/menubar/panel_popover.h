@@ -13,7 +13,7 @@ class QScrollArea;
 
 namespace tallyfin {
 
-class RoundedWindowOutline;
+class PanelWindow;
 
 // What the popover shows: the live panel, and how to turn it to the About card.
 struct PopoverContent {
@@ -44,14 +44,12 @@ public:
     [[nodiscard]] QWidget& window();
 
 private:
-    class Window;
-
     void open(QRect anchor);
     void fit();
 
     std::function<PopoverContent()> makeContent_;
     MonotonicClock clock_;
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<PanelWindow> window_;
     QScrollArea* scrollArea_;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;

@@ -12,5 +12,6 @@ inline constexpr const char* legalNotice =
     "\u00A9 2026 The Tallyfin developers. All rights reserved.";
 inline constexpr const char* qrCodeAccessibleName = "QR code for Tallyfin support";
 inline constexpr const char* scanForSupport = "Scan for support";
+inline constexpr const char* closeTitle = "Close";
 
 }  // namespace tallyfin

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "panels/dark_palette.h"
 #include "panels/divider_line.h"
 #include "panels/glowing_symbol.h"
+#include "panels/panel_button.h"
 #include "panels/panel_label.h"
 #include "panels/qr_code_tile.h"
 #include "platform/card_background.h"
@@ -29,44 +29,49 @@ AboutView::AboutView(std::string_view version, std::string_view supportUrl,
     : QWidget(parent), dismiss_(std::move(dismiss)) {
     setAccessibleName(aboutTitle);
     setPalette(darkPalette());
+    setFont(textStyleFont(TextStyle::body));
     setFixedWidth(cardWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+
+    // Screen readers read the children in the order they were made, so they are made top to
+    // bottom as they are shown.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(14);
+    layout->addWidget(makeGlowingSymbol(38, 12, this), 0, Qt::AlignHCenter);
 
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setWeight(QFont::Bold);
     QLabel* title = makeLabel(titleFont, whiteAt(1.0f), this);
     title->setText(aboutTitle);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
 
     QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), whiteAt(0.7f), this);
     taglineLabel->setText(tagline);
+    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
 
     QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
     legal->setWordWrap(true);
     legal->setAlignment(Qt::AlignHCenter);
     legal->setText(legalNotice);
+    layout->addWidget(legal);
 
-    QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), whiteAt(1.0f), this);
-    scan->setText(scanForSupport);
+    layout->addWidget(new DividerLine(whiteAt(0.25f), this));
+
+    // Without a support address there is nothing to scan, so the invitation goes with the code.
+    if (QImage code = qrCodeImage(supportUrl); !code.isNull()) {
+        layout->addWidget(new QrCodeTile(std::move(code), this), 0, Qt::AlignHCenter);
+        QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), whiteAt(1.0f), this);
+        scan->setText(scanForSupport);
+        layout->addWidget(scan, 0, Qt::AlignHCenter);
+    }
 
     QLabel* versionLabel = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
     versionLabel->setText("Version " + toQString(std::string(version)));
-
-    auto* close = new QPushButton("Close", this);
-    connect(close, &QPushButton::clicked, this, [this] { dismiss_(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(14);
-    layout->addWidget(makeGlowingSymbol(38, 12, this), 0, Qt::AlignHCenter);
-    layout->addWidget(title, 0, Qt::AlignHCenter);
-    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
-    layout->addWidget(legal);
-    layout->addWidget(new DividerLine(whiteAt(0.25f), this));
-    if (QImage code = qrCodeImage(supportUrl); !code.isNull()) {
-        layout->addWidget(new QrCodeTile(std::move(code), this), 0, Qt::AlignHCenter);
-    }
-    layout->addWidget(scan, 0, Qt::AlignHCenter);
     layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
+
+    auto* close = new PanelButton(closeTitle, this);
+    connect(close, &PanelButton::clicked, this, [this] { dismiss_(); });
     layout->addWidget(close, 0, Qt::AlignHCenter);
 }
 

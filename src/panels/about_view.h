@@ -7,8 +7,9 @@
 
 namespace tallyfin {
 
-// The dark About card: symbol, name, tagline, legal notice, the support QR code (left out when
-// there is no support address), the version and a Close button that calls `dismiss`.
+// The dark About card: symbol, name, tagline, legal notice, the support QR code with its "Scan for
+// support" line (both left out when there is no support address), the version and a Close button
+// that calls `dismiss`.
 class AboutView : public QWidget {
     Q_OBJECT
 

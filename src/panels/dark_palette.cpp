@@ -1,6 +1,7 @@
 #include "panels/dark_palette.h"
 
 #include "panels/color_role_palette.h"
+#include "panels/control_look.h"
 #include "platform/system_colors.h"
 
 namespace tallyfin {
@@ -20,8 +21,8 @@ QPalette darkPalette() {
     palette.setColor(QPalette::Shadow, QColor(0x05, 0x07, 0x0B));
     palette.setColor(QPalette::Highlight, SystemColor::blue());
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, QColor(0x1E, 0x24, 0x33));
-    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::ToolTipBase, ControlColor::toolTipBase());
+    palette.setColor(QPalette::ToolTipText, ControlColor::toolTipText());
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
                             QPalette::BrightText, QPalette::PlaceholderText}) {
         palette.setColor(QPalette::Active, role, text);

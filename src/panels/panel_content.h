@@ -41,6 +41,11 @@ inline constexpr const char* panelTitle = "Codex Usage";
 inline constexpr const char* loadingText = "Loading usage\u2026";
 inline constexpr const char* primaryWindowTitle = "5-hour allowance";
 inline constexpr const char* weeklyWindowTitle = "Weekly allowance";
+inline constexpr const char* refreshNowTitle = "Refresh Now";
+inline constexpr const char* launchAtLoginTitle = "Launch at Login";
+inline constexpr const char* quitTitle = "Quit";
+// The name screen readers give the button that shows only the info symbol.
+inline constexpr const char* aboutButtonName = "About";
 // Enough for any real balance, and short enough to read whole in a tooltip.
 inline constexpr std::size_t maxBalanceCodePoints = 200;
 

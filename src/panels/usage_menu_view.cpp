@@ -1,5 +1,7 @@
 #include "panels/usage_menu_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -48,6 +50,13 @@ UsageMenuView::~UsageMenuView() {
 
 void UsageMenuView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Each opening starts with the focus on the panel itself, so the first Tab reaches the first
+    // command.
+    if (about_) {
+        about_->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
     now_ = viewModel_->now();
     viewModel_->reloadLaunchAtLoginStatus();
     viewModel_->refreshIfStale();
@@ -58,6 +67,14 @@ void UsageMenuView::showEvent(QShowEvent* event) {
 void UsageMenuView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     stopTicking();
+}
+
+void UsageMenuView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && about_) {
+        closeAbout();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void UsageMenuView::rebuild() {
@@ -103,9 +120,14 @@ void UsageMenuView::showAbout() {
     }
     about_ = new AboutView(
         AppVersion::current(), BuildSettings::supportUrl(), [this] { closeAbout(); }, this);
+    // When the card closes, the focus goes back to where it was in the panel.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focusBeforeAbout_ = focused;
+    }
     panel_->hide();
     layout()->addWidget(about_);
     about_->show();
+    about_->setFocus(Qt::OtherFocusReason);
     window()->setWindowTitle(aboutTitle);
 }
 
@@ -118,6 +140,12 @@ void UsageMenuView::closeAbout() {
     about_->deleteLater();
     about_ = nullptr;
     panel_->show();
+    if (focusBeforeAbout_) {
+        focusBeforeAbout_->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+    focusBeforeAbout_.clear();
     window()->setWindowTitle(panelTitle);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -19,6 +20,7 @@ class UsageViewModel;
 // The panel under the status item, live: it renders the view model at the panel's moment `now`,
 // again after every change of the view model, and once a minute while it is on screen. The
 // About card replaces the panel while it is shown; the widget takes the size of what it shows.
+// Escape closes the card; without the card it goes on to the window that holds the panel.
 class UsageMenuView : public QWidget {
     Q_OBJECT
 
@@ -38,6 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuild();
@@ -54,6 +57,7 @@ private:
     std::optional<TimerId> tick_;
     UsagePanelView* panel_;
     AboutView* about_ = nullptr;
+    QPointer<QWidget> focusBeforeAbout_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     Subscription willChange_;
 };

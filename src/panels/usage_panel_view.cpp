@@ -1,18 +1,18 @@
 #include "panels/usage_panel_view.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "panels/color_role_palette.h"
+#include "panels/control_look.h"
 #include "panels/dark_palette.h"
 #include "panels/divider_line.h"
+#include "panels/panel_button.h"
 #include "panels/panel_label.h"
+#include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
 #include "panels/symbol_view.h"
 #include "panels/usage_window_view.h"
@@ -41,38 +41,39 @@ UsagePanelView::UsagePanelView(PanelActions actions, QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
     setPalette(darkPalette());
     setFont(textStyleFont(TextStyle::body));
+    useDarkToolTips();
     setFixedWidth(panelWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 
-    primaryRow_ = new UsageWindowView(this);
-    weeklyRow_ = new UsageWindowView(this);
-    paceRow_ = new WeeklyPaceView(this);
-    waiting_ = makeWrappingLabel(textStyleFont(TextStyle::callout), ColorRole::secondaryText, this);
-    launchAtLogin_ = new QCheckBox("Launch at Login", this);
-    loginError_ = makeWrappingLabel(textStyleFont(TextStyle::caption), ColorRole::systemRed, this);
-
-    connect(launchAtLogin_, &QCheckBox::clicked, this, [this](bool checked) {
-        // The toggle shows the view model's value; the rebuild after the change sets it.
-        launchAtLogin_->setChecked(shownLaunchAtLogin_);
-        actions_.setLaunchAtLogin(checked);
-    });
-
+    // Screen readers read the children in the order they were made, so they are made top to
+    // bottom as they are shown.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(spacing);
     layout->addWidget(makeTitleLine());
+    primaryRow_ = new UsageWindowView(this);
     layout->addWidget(primaryRow_);
+    weeklyRow_ = new UsageWindowView(this);
     layout->addWidget(weeklyRow_);
+    paceRow_ = new WeeklyPaceView(this);
     layout->addWidget(paceRow_);
     layout->addWidget(makeDetails());
+    waiting_ = makeWrappingLabel(textStyleFont(TextStyle::callout), ColorRole::secondaryText, this);
     layout->addWidget(waiting_);
     layout->addWidget(makeErrorLine());
     layout->addWidget(new DividerLine(dividerColor(), this));
     layout->addWidget(makeRefreshButton());
-    layout->addWidget(launchAtLogin_);
+    layout->addWidget(makeLaunchAtLoginSwitch());
+    loginError_ = makeWrappingLabel(textStyleFont(TextStyle::caption), ColorRole::systemRed, this);
     layout->addWidget(loginError_);
     layout->addWidget(new DividerLine(dividerColor(), this));
     layout->addWidget(makeBottomRow());
+
+    // Tab reaches About before Quit, although Quit sits left of it: the command that ends the app
+    // comes last.
+    setTabOrder(refreshButton_, launchAtLogin_);
+    setTabOrder(launchAtLogin_, aboutButton_);
+    setTabOrder(aboutButton_, quitButton_);
 
     setContent(buildPanelContent(PanelSnapshot{}));
 }
@@ -107,53 +108,56 @@ QWidget* UsagePanelView::makeDetails() {
 QWidget* UsagePanelView::makeErrorLine() {
     errorLine_ = new QWidget(this);
     const QFont font = textStyleFont(TextStyle::caption);
-    errorText_ = makeWrappingLabel(font, ColorRole::systemOrange, errorLine_);
     auto* layout = new QHBoxLayout(errorLine_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
     layout->addWidget(new SymbolView(warningTriangleSymbol, font.pixelSize() + 2,
                                      colorFor(ColorRole::systemOrange), errorLine_),
                       0, Qt::AlignTop);
+    errorText_ = makeWrappingLabel(font, ColorRole::systemOrange, errorLine_);
     layout->addWidget(errorText_, 1);
     return errorLine_;
 }
 
-QPushButton* UsagePanelView::makeRefreshButton() {
-    refreshButton_ = new QPushButton(this);
-    refreshButton_->setAccessibleName("Refresh Now");
-    refreshButton_->setMinimumHeight(26);
-    QLabel* text = makeLabel(textStyleFont(TextStyle::body), ColorRole::primary, refreshButton_);
-    text->setText("Refresh Now");
-    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+PanelButton* UsagePanelView::makeRefreshButton() {
+    refreshButton_ = new PanelButton(refreshNowTitle, this);
+    refreshButton_->alignTextToLeadingEdge();
+    refreshButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_ = new SmallSpinner(refreshButton_);
     auto* layout = new QHBoxLayout(refreshButton_);
-    layout->setContentsMargins(10, 0, 10, 0);
-    layout->addWidget(text);
+    const int inset = PanelButton::focusMargin + PanelButton::textPadding;
+    layout->setContentsMargins(inset, 0, inset, 0);
     layout->addStretch(1);
     layout->addWidget(spinner_);
-    connect(refreshButton_, &QPushButton::clicked, this, [this] { actions_.refresh(); });
+    connect(refreshButton_, &PanelButton::clicked, this, [this] { actions_.refresh(); });
     return refreshButton_;
+}
+
+PanelSwitch* UsagePanelView::makeLaunchAtLoginSwitch() {
+    launchAtLogin_ = new PanelSwitch(launchAtLoginTitle, this);
+    connect(launchAtLogin_, &PanelSwitch::clicked, this, [this](bool checked) {
+        // The switch shows the view model's value; the rebuild after the change sets it.
+        launchAtLogin_->setChecked(shownLaunchAtLogin_);
+        actions_.setLaunchAtLogin(checked);
+    });
+    return launchAtLogin_;
 }
 
 QWidget* UsagePanelView::makeBottomRow() {
     auto* row = new QWidget(this);
-    auto* quit = new QPushButton("Quit", row);
-    connect(quit, &QPushButton::clicked, this, [this] { actions_.quit(); });
+    quitButton_ = new PanelButton(quitTitle, row);
+    connect(quitButton_, &PanelButton::clicked, this, [this] { actions_.quit(); });
 
-    auto* about = new QToolButton(row);
-    about->setAccessibleName("About");
-    about->setToolTip("About");
-    about->setAutoRaise(true);
     const QPixmap icon = infoCircleSymbol(16, colorFor(ColorRole::primary), 2.0);
-    about->setIcon(QIcon(icon));
-    about->setIconSize(QSize(16, 16));
-    connect(about, &QToolButton::clicked, this, [this] { actions_.showAbout(); });
+    aboutButton_ = new PanelButton(QIcon(icon), 16, aboutButtonName, row);
+    aboutButton_->setToolTip(aboutButtonName);
+    connect(aboutButton_, &PanelButton::clicked, this, [this] { actions_.showAbout(); });
 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(quit);
+    layout->addWidget(quitButton_);
     layout->addStretch(1);
-    layout->addWidget(about);
+    layout->addWidget(aboutButton_);
     return row;
 }
 
@@ -184,7 +188,7 @@ void UsagePanelView::setContent(const PanelContent& content) {
     }
     errorLine_->setVisible(content.errorLine.has_value());
 
-    refreshButton_->setEnabled(!content.refreshing);
+    showRefreshing(content.refreshing);
     spinner_->setVisible(content.refreshing);
     shownLaunchAtLogin_ = content.launchAtLogin;
     launchAtLogin_->setChecked(content.launchAtLogin);
@@ -192,6 +196,20 @@ void UsagePanelView::setContent(const PanelContent& content) {
     // A wrapped line's new height only reaches this layout through its row's size.
     errorLine_->updateGeometry();
     details_->updateGeometry();
+}
+
+// A disabled button cannot keep the focus, and Qt would hand it on to the switch, where the next
+// Enter would change the login item. The panel holds the focus while the refresh runs and gives
+// it back afterwards.
+void UsagePanelView::showRefreshing(bool refreshing) {
+    if (refreshing && refreshButton_->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        refocusRefreshButton_ = true;
+    }
+    refreshButton_->setEnabled(!refreshing);
+    if (!refreshing && std::exchange(refocusRefreshButton_, false) && hasFocus()) {
+        refreshButton_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QSize UsagePanelView::sizeHint() const {

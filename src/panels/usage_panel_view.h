@@ -5,12 +5,12 @@
 
 #include "panels/panel_content.h"
 
-class QCheckBox;
 class QLabel;
-class QPushButton;
 
 namespace tallyfin {
 
+class PanelButton;
+class PanelSwitch;
 class SmallSpinner;
 class UsageWindowView;
 class WeeklyPaceView;
@@ -23,7 +23,8 @@ struct PanelActions {
     std::function<void()> showAbout;
 };
 
-// Draws one PanelContent: the dark rounded panel with its rows, details and commands.
+// Draws one PanelContent: the dark rounded panel with its rows, details and commands. Tab and
+// Shift+Tab go through Refresh Now, Launch at Login, About and Quit, in that order.
 class UsagePanelView : public QWidget {
     Q_OBJECT
 
@@ -44,11 +45,14 @@ private:
     QWidget* makeTitleLine();
     QWidget* makeDetails();
     QWidget* makeErrorLine();
-    QPushButton* makeRefreshButton();
+    PanelButton* makeRefreshButton();
+    PanelSwitch* makeLaunchAtLoginSwitch();
     QWidget* makeBottomRow();
+    void showRefreshing(bool refreshing);
 
     PanelActions actions_;
     bool shownLaunchAtLogin_ = false;
+    bool refocusRefreshButton_ = false;
 
     UsageWindowView* primaryRow_ = nullptr;
     UsageWindowView* weeklyRow_ = nullptr;
@@ -60,10 +64,12 @@ private:
     QLabel* waiting_ = nullptr;
     QWidget* errorLine_ = nullptr;
     QLabel* errorText_ = nullptr;
-    QPushButton* refreshButton_ = nullptr;
+    PanelButton* refreshButton_ = nullptr;
     SmallSpinner* spinner_ = nullptr;
-    QCheckBox* launchAtLogin_ = nullptr;
+    PanelSwitch* launchAtLogin_ = nullptr;
     QLabel* loginError_ = nullptr;
+    PanelButton* quitButton_ = nullptr;
+    PanelButton* aboutButton_ = nullptr;
 };
 
 }  // namespace tallyfin

@@ -2,34 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "panels/allowance_bar.h"
 #include "panels/panel_label.h"
 
 namespace tallyfin {
-namespace {
-
-constexpr int barSteps = 1000;
-
-QProgressBar* makeBar(QWidget* parent) {
-    auto* bar = new QProgressBar(parent);
-    bar->setRange(0, barSteps);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(6);
-    bar->setStyleSheet(
-        "QProgressBar { background: rgba(255, 255, 255, 38); border: none; border-radius: 3px; }"
-        "QProgressBar::chunk { background: #0A84FF; border-radius: 3px; }");
-    return bar;
-}
-
-}  // namespace
 
 UsageWindowView::UsageWindowView(QWidget* parent)
     : QWidget(parent),
       caption_(makeLabel(12, ColorRole::secondaryText, this)),
-      bar_(makeBar(this)),
+      bar_(new AllowanceBar(this)),
       percentages_(new QWidget(this)),
       used_(makeLabel(11, ColorRole::primary, percentages_)),
       remaining_(makeLabel(11, ColorRole::primary, percentages_)),
@@ -65,10 +48,12 @@ UsageWindowView::UsageWindowView(QWidget* parent)
 
 void UsageWindowView::setContent(const WindowRowContent& content) {
     caption_->setText(toQString(content.caption));
+    // The bar is read out under the caption's name.
+    bar_->setAccessibleName(caption_->text());
 
     const auto& allowance = content.allowance;
     if (allowance) {
-        bar_->setValue(static_cast<int>(std::lround(allowance->usedPercent * barSteps / 100.0)));
+        bar_->setUsedPercent(allowance->usedPercent);
         showText(*used_, allowance->used);
         showText(*remaining_, allowance->remaining);
     }

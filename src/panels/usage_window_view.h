@@ -5,9 +5,10 @@
 #include "panels/window_row_content.h"
 
 class QLabel;
-class QProgressBar;
 
 namespace tallyfin {
+
+class AllowanceBar;
 
 // One allowance row of the panel: caption, bar and percentages, hourly rate, reset lines.
 class UsageWindowView : public QWidget {
@@ -20,7 +21,7 @@ public:
 
 private:
     QLabel* caption_;
-    QProgressBar* bar_;
+    AllowanceBar* bar_;
     QWidget* percentages_;
     QLabel* used_;
     QLabel* remaining_;

@@ -9,16 +9,18 @@
 
 namespace tallyfin {
 
+// Screen readers read the labels in the order they are made: the header, then the verdict in
+// words, then the daily line.
 WeeklyPaceView::WeeklyPaceView(QWidget* parent)
     : QWidget(parent),
+      header_(makeLabel(12, ColorRole::secondaryText, this)),
       verdict_(makeLabel(textStyleFont(TextStyle::body), ColorRole::secondaryLabel, this)),
       dailyLine_(makeLabel(11, ColorRole::secondaryText, this)) {
-    QLabel* header = makeLabel(12, ColorRole::secondaryText, this);
-    header->setText(weeklyPaceHeader);
+    header_->setText(weeklyPaceHeader);
 
     auto* headerLayout = new QHBoxLayout;
     headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->addWidget(header);
+    headerLayout->addWidget(header_);
     headerLayout->addStretch(1);
     headerLayout->addWidget(verdict_);
 

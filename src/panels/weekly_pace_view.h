@@ -18,6 +18,7 @@ public:
     void setContent(const PaceRowContent& content);
 
 private:
+    QLabel* header_;
     QLabel* verdict_;
     QLabel* dailyLine_;
 };

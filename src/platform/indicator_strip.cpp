@@ -44,7 +44,13 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
         return;
     }
     title_ = title;
-    setWindowTitle(title_.plainText());
+    const QString text = title_.plainText();
+    setWindowTitle(text);
+    // Screen readers read the figures under the item's name. The pulse recolours the title many
+    // times a second; they hear only of new figures.
+    if (accessibleDescription() != text) {
+        setAccessibleDescription(text);
+    }
     placeOnPrimaryScreen();
     update();
     if (!isVisible()) {

@@ -14,8 +14,9 @@ namespace tallyfin {
 // The status item where the desktop offers no status notifier host: a small panel of its own at
 // the top right of the primary screen that draws the styled title on a dark pill. It stays on
 // every workspace and above other windows, reserves its band so that maximized windows sit below
-// it, shows its tooltip on hover and the menu on a right click. Its window title is the plain
-// title text, so window lists and tools can read it.
+// it, shows its tooltip on hover and the menu on a right click. Its window title and its
+// accessible description are the plain title text, so window lists, tools and screen readers can
+// read it.
 class IndicatorStrip final : public QWidget, public StatusItem {
 public:
     IndicatorStrip();

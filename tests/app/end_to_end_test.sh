@@ -178,13 +178,14 @@ click_strip
 wait_until 10 not_visible_named '^Codex Usage$' || fail "a click on the strip did not close the panel"
 
 # A failing server, and a refresh through the panel's Refresh Now. The panel reopened within a
-# minute of the last attempt does not refresh by itself; the button sits at a fixed distance
-# from the panel's bottom edge (Quit and Launch at Login below it).
+# minute of the last attempt does not refresh by itself; it opens with the keyboard's focus, and
+# its first Tab reaches Refresh Now.
 printf '503\n{}\n' >"$reply"
 click_strip
 wait_until 10 visible_named '^Codex Usage$' || fail "the panel did not open again"
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 110)) click 1
+panel_has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Codex Usage" ]; }
+wait_until 10 panel_has_focus || fail "the panel opened without the keyboard's focus"
+xdotool key --clearmodifiers Tab Return
 wait_until 30 strip_title_is "$expected_title ⚠ stale" ||
     fail "after a failed refresh the title is '$(strip_title)'"
 stop_app

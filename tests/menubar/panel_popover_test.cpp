@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -22,6 +23,23 @@ bool waitFor(const std::function<bool()>& condition) {
     }
     return condition();
 }
+
+// Takes Escape for the widget it watches, or only notes that it passed, as `takes` says.
+class EscapeCatcher final : public QObject {
+public:
+    explicit EscapeCatcher(bool takes) : takes_(takes) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && takes_) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool takes_;
+};
 
 class PanelPopoverTest : public testing::Test {
 protected:
@@ -135,6 +153,36 @@ TEST_F(PanelPopoverTest, ClosingItIsNoDismissal) {
     QApplication::processEvents();
     EXPECT_FALSE(popover_.isShown());
     EXPECT_FALSE(popover_.takeRecentDismissal());
+}
+
+// Escape reaches the window from the focused content through the scroll area; content that
+// takes it for itself (the About card closing) keeps the window open.
+TEST_F(PanelPopoverTest, EscapeFromTheContentClosesTheWindowUnlessTheContentTakesIt) {
+    for (const bool contentTakesIt : {true, false}) {
+        SCOPED_TRACE(contentTakesIt);
+        popover_.show(QRect(500, 0, 100, 24));
+        ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+        content_->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), content_);
+        EscapeCatcher catcher(contentTakesIt);
+        content_->installEventFilter(&catcher);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(content_, &escape);
+        EXPECT_EQ(popover_.isShown(), contentTakesIt);
+        content_->removeEventFilter(&catcher);
+    }
+}
+
+// Screen readers announce the window with its title as it opens; the About card renames it.
+TEST_F(PanelPopoverTest, IsAWindowNamedByItsTitleToScreenReaders) {
+    popover_.show(QRect(500, 0, 100, 24));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&popover_.window());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Codex Usage");
+    popover_.window().setWindowTitle("About Tallyfin");
+    EXPECT_EQ(window->text(QAccessible::Name), "About Tallyfin");
+    EXPECT_EQ(popover_.window().findChild<QScrollArea*>()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(PanelPopoverTest, ShowsTheAboutCardOnRequest) {

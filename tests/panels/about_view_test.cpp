@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-
+#include "panels/panel_button.h"
 #include "panels/qr_code_tile.h"
 #include "panels/splash_screen_view.h"
 #include "widget_inspection.h"
@@ -19,13 +18,23 @@ constexpr const char* legal =
     "Made by the Tallyfin developers.\n\nTallyfin is an independent third-party application and "
     "is not affiliated with OpenAI.\n\n\u00A9 2026 The Tallyfin developers. All rights reserved.";
 
-TEST(AboutViewTest, QrTileSitsBetweenTheLegalTextAndScanForSupportOnlyWithASupportAddress) {
+// Without a support address there is nothing to scan, so the line that asks for it goes too.
+TEST(AboutViewTest, QrTileAndScanForSupportShowOnlyWithASupportAddress) {
+    const std::vector<std::string> withCode = {"About Tallyfin",
+                                               "Your Codex usage. At a glance.",
+                                               legal,
+                                               "Scan for support",
+                                               "Version 0.0.0",
+                                               "Close"};
+    const std::vector<std::string> withoutCode = {
+        "About Tallyfin", "Your Codex usage. At a glance.", legal, "Version 0.0.0", "Close"};
     const struct {
         const char* supportUrl;
         bool tile;
+        std::vector<std::string> texts;
     } cases[] = {
-        {"https://tallyfin.app/support", true},
-        {"", false},
+        {"https://tallyfin.app/support", true, withCode},
+        {"", false, withoutCode},
     };
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.supportUrl);
@@ -36,9 +45,7 @@ TEST(AboutViewTest, QrTileSitsBetweenTheLegalTextAndScanForSupportOnlyWithASuppo
 
         EXPECT_EQ(picture.width(), AboutView::cardWidth);
         EXPECT_THAT(catcher.warnings(), IsEmpty());
-        EXPECT_THAT(shownTexts(view),
-                    ElementsAre("About Tallyfin", "Your Codex usage. At a glance.", legal,
-                                "Scan for support", "Version 0.0.0", "Close"));
+        EXPECT_EQ(shownTexts(view), sample.texts);
         const auto* tile = childNamed<QrCodeTile>(view, "QR code for Tallyfin support");
         EXPECT_EQ(tile != nullptr, sample.tile);
         if (tile != nullptr) {
@@ -65,9 +72,9 @@ TEST(AboutViewTest, QrTileIsWhiteAroundSharpModules) {
 TEST(AboutViewTest, CloseCallsDismiss) {
     int dismissed = 0;
     AboutView view("1.0.0", "", [&dismissed] { ++dismissed; });
-    for (auto* button : view.findChildren<QPushButton*>()) {
-        button->click();
-    }
+    auto* close = childNamed<PanelButton>(view, "Close");
+    ASSERT_TRUE(close);
+    close->click();
     EXPECT_EQ(dismissed, 1);
 }
 

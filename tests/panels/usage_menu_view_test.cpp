@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "live_view_model.h"
 #include "panels/about_view.h"
+#include "panels/panel_button.h"
+#include "panels/panel_switch.h"
 #include "panels/usage_panel_view.h"
 #include "widget_inspection.h"
 
@@ -43,8 +42,8 @@ TEST_F(UsageMenuViewTest, ComingOnScreenReadsTheLoginItemAndRefreshesWhenStale) 
     EXPECT_TRUE(live.viewModel->launchAtLoginEnabled());
     EXPECT_EQ(live.fetches.inFlight(), 1U);
     live.queue.runUntilIdle();
-    EXPECT_TRUE(view.findChild<QCheckBox*>()->isChecked());
-    EXPECT_FALSE(childNamed<QPushButton>(view, "Refresh Now")->isEnabled());
+    EXPECT_TRUE(view.findChild<PanelSwitch*>()->isChecked());
+    EXPECT_FALSE(childNamed<PanelButton>(view, "Refresh Now")->isEnabled());
 }
 
 TEST_F(UsageMenuViewTest, RendersEachChangeOfTheViewModelAtTheNextTurn) {
@@ -59,7 +58,7 @@ TEST_F(UsageMenuViewTest, RendersEachChangeOfTheViewModelAtTheNextTurn) {
     EXPECT_THAT(texts, Contains("60% remaining"));
     EXPECT_THAT(texts, Contains("Last checked: now"));
     EXPECT_THAT(texts, Not(Contains("Loading usage\u2026")));
-    EXPECT_TRUE(childNamed<QPushButton>(view, "Refresh Now")->isEnabled());
+    EXPECT_TRUE(childNamed<PanelButton>(view, "Refresh Now")->isEnabled());
 }
 
 TEST_F(UsageMenuViewTest, NowMovesOnEveryMinuteOnlyWhileShown) {
@@ -96,7 +95,7 @@ TEST_F(UsageMenuViewTest, CountdownFollowsTheMinuteTickWithoutARefresh) {
 TEST_F(UsageMenuViewTest, ToggleChangesTheLoginItemAndShowsTheViewModelsValue) {
     view.show();
     live.queue.runUntilIdle();
-    auto* toggle = view.findChild<QCheckBox*>();
+    auto* toggle = view.findChild<PanelSwitch*>();
     toggle->click();
     EXPECT_EQ(live.loginItems.current, LoginItemStatus::enabled);
     live.queue.runUntilIdle();
@@ -109,7 +108,7 @@ TEST_F(UsageMenuViewTest, AboutOpensOverThePanelAndCloseClearsTheFlag) {
     auto* panel = view.findChild<UsagePanelView*>();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        childNamed<QToolButton>(view, "About")->click();
+        childNamed<PanelButton>(view, "About")->click();
         EXPECT_TRUE(view.showingAbout());
         auto* about = view.findChild<AboutView*>();
         ASSERT_TRUE(about);
@@ -118,9 +117,7 @@ TEST_F(UsageMenuViewTest, AboutOpensOverThePanelAndCloseClearsTheFlag) {
         EXPECT_EQ(view.sizeHint(), about->sizeHint());
         EXPECT_EQ(view.windowTitle(), "About Tallyfin");
 
-        for (auto* button : about->findChildren<QPushButton*>()) {
-            button->click();
-        }
+        childNamed<PanelButton>(*about, "Close")->click();
         EXPECT_FALSE(view.showingAbout());
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(view.windowTitle(), "Codex Usage");
@@ -131,11 +128,7 @@ TEST_F(UsageMenuViewTest, AboutOpensOverThePanelAndCloseClearsTheFlag) {
 }
 
 TEST_F(UsageMenuViewTest, QuitCallsTheHostsQuit) {
-    for (auto* button : view.findChildren<QPushButton*>()) {
-        if (button->text() == "Quit") {
-            button->click();
-        }
-    }
+    childNamed<PanelButton>(view, "Quit")->click();
     EXPECT_EQ(quits, 1);
 }
 

@@ -3,15 +3,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QPushButton>
+#include <QHelpEvent>
 #include <QTextDocumentFragment>
-#include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
+#include <map>
 
 #include "panel_snapshots.h"
 #include "panels/color_role_palette.h"
+#include "panels/control_look.h"
+#include "panels/panel_button.h"
+#include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
+#include "wcag_contrast.h"
 #include "widget_inspection.h"
 
 namespace tallyfin {
@@ -291,7 +297,7 @@ TEST(UsagePanelViewTest, ABalanceFromTheServiceKeepsToOneLineOfThePanel) {
 TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* button = childNamed<QPushButton>(view, "Refresh Now");
+    auto* button = childNamed<PanelButton>(view, "Refresh Now");
     auto* spinner = view.findChild<SmallSpinner*>();
     ASSERT_TRUE(button && spinner);
 
@@ -310,7 +316,7 @@ TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
 TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* toggle = view.findChild<QCheckBox*>();
+    auto* toggle = view.findChild<PanelSwitch*>();
     ASSERT_TRUE(toggle);
 
     toggle->click();
@@ -329,16 +335,56 @@ TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
 TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
     Recorded recorded;
     UsagePanelView view(recorded.actions());
-    auto* about = childNamed<QToolButton>(view, "About");
-    ASSERT_TRUE(about);
+    auto* about = childNamed<PanelButton>(view, "About");
+    auto* quit = childNamed<PanelButton>(view, "Quit");
+    ASSERT_TRUE(about && quit);
     about->click();
-    for (auto* button : view.findChildren<QPushButton*>()) {
-        if (button->text() == "Quit") {
-            button->click();
-        }
-    }
+    quit->click();
     EXPECT_EQ(recorded.aboutRequests, 1);
     EXPECT_EQ(recorded.quits, 1);
+}
+
+// The desktop's tooltips are often light; on the dark panel they take the card's dark look.
+TEST(UsagePanelViewTest, TooltipsTakeTheCardsDarkLook) {
+    Recorded recorded;
+    UsagePanelView view(recorded.actions());
+    view.show();
+    view.activateWindow();
+    for (int turn = 0; turn < 200 && !view.isActiveWindow(); ++turn) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_TRUE(view.isActiveWindow());
+    auto* about = childNamed<PanelButton>(view, "About");
+    ASSERT_TRUE(about);
+    const QPoint centre = about->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, about->mapToGlobal(centre));
+    QApplication::sendEvent(about, &help);
+
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            tip = window;
+        }
+    }
+    ASSERT_TRUE(tip);
+    const QImage picture = tip->grab().toImage();
+    // The background is the colour most pixels have; the text is the brightest.
+    std::map<QRgb, int> counts;
+    QColor brightest = Qt::black;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            ++counts[pixel.rgb()];
+            if (relativeLuminance(pixel) > relativeLuminance(brightest)) {
+                brightest = pixel;
+            }
+        }
+    }
+    const auto background = std::max_element(counts.begin(), counts.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
+    EXPECT_EQ(QColor(background->first), ControlColor::toolTipBase());
+    EXPECT_GE(contrastRatio(brightest, ControlColor::toolTipBase()), 4.5);
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -57,10 +57,17 @@ inline std::vector<std::string> shownTexts(const QWidget& root) {
     return texts;
 }
 
+// The child that screen readers know by `name`: its accessible name, or a button's text where it
+// was given none.
 template <typename Widget>
-Widget* childNamed(const QWidget& root, const QString& accessibleName) {
+Widget* childNamed(const QWidget& root, const QString& name) {
     for (Widget* child : root.findChildren<Widget*>()) {
-        if (child->accessibleName() == accessibleName) {
+        QString shownName = child->accessibleName();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child);
+            button && shownName.isEmpty()) {
+            shownName = button->text();
+        }
+        if (shownName == name) {
             return child;
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
@@ -43,9 +44,9 @@ StyledTitle title(const QString& text, const QColor& color, const QString& figur
 }
 
 // The strip among the application's windows, if one is shown.
-const IndicatorStrip* shownStrip() {
+IndicatorStrip* shownStrip() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (const auto* strip = dynamic_cast<const IndicatorStrip*>(window);
+        if (auto* strip = dynamic_cast<IndicatorStrip*>(window);
             strip != nullptr && strip->isVisible()) {
             return strip;
         }
@@ -219,11 +220,14 @@ bool drawnIn(const SniIconPixmapList& icons, const QColor& color) {
 
 TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     makeSwitcher();
-    const IndicatorStrip* strip = shownStrip();
+    IndicatorStrip* strip = shownStrip();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->windowTitle(), "Codex H73%/D12%/W56%");
     EXPECT_EQ(strip->toolTip(), "Tallyfin \u2014 Your Codex usage. At a glance.");
     EXPECT_EQ(strip->accessibleName(), "Tallyfin");
+    // Screen readers read the figures as the item's description, not the tooltip.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Description),
+              "Codex H73%/D12%/W56%");
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(strip->testAttribute(Qt::WA_AlwaysShowToolTips));

@@ -1,12 +1,16 @@
-// Draws the panel in its named states, the About card and the splash card into PNG files, for
-// looking at them without a desktop: panel_gallery <output folder>.
+// Draws the panel in its named states, its controls under the pointer and with the keyboard focus,
+// a tooltip, the About card and the splash card into PNG files, for looking at them without a
+// desktop: panel_gallery <output folder>.
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
+#include <QToolTip>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -28,7 +32,8 @@ constexpr const char* exampleSupportUrl = "https://example.com/tallyfin/support"
 
 bool save(QWidget& widget, const QDir& folder, const QString& name) {
     widget.ensurePolished();
-    widget.adjustSize();
+    // Not adjustSize(), which keeps a window within two thirds of the screen's height.
+    widget.resize(widget.sizeHint());
     QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
@@ -40,6 +45,64 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+QAbstractButton* buttonNamed(const QWidget& root, const QString& name) {
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (button->text() == name || button->accessibleName() == name) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The panel on screen and active, as the keyboard finds it.
+bool activate(QWidget& panel) {
+    panel.show();
+    panel.activateWindow();
+    for (int turn = 0; turn < 100 && !panel.isActiveWindow(); ++turn) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return panel.isActiveWindow();
+}
+
+// The full-data panel with Refresh Now reached by Tab, and with the pointer over Quit.
+bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapshot) {
+    tallyfin::UsagePanelView focused({[] {}, [](bool) {}, [] {}, [] {}});
+    focused.setContent(tallyfin::buildPanelContent(snapshot));
+    QAbstractButton* refresh = buttonNamed(focused, "Refresh Now");
+    if (refresh == nullptr || !activate(focused)) {
+        std::fprintf(stderr, "panel_gallery: could not give Refresh Now the focus\n");
+        return false;
+    }
+    refresh->setFocus(Qt::TabFocusReason);
+    bool saved = save(focused, folder, "panel-refresh-now-focused");
+    focused.hide();
+
+    tallyfin::UsagePanelView hovered({[] {}, [](bool) {}, [] {}, [] {}});
+    hovered.setContent(tallyfin::buildPanelContent(snapshot));
+    QAbstractButton* quit = buttonNamed(hovered, "Quit");
+    if (quit == nullptr) {
+        return false;
+    }
+    const QPointF centre = QRectF(quit->rect()).center();
+    QEnterEvent enter(centre, quit->mapTo(&hovered, centre), quit->mapToGlobal(centre));
+    QApplication::sendEvent(quit, &enter);
+    saved = save(hovered, folder, "panel-quit-hovered") && saved;
+
+    // The About button's tooltip, as the pointer resting on it shows it.
+    QAbstractButton* about = buttonNamed(hovered, "About");
+    if (about == nullptr || !activate(hovered)) {
+        return false;
+    }
+    QToolTip::showText(about->mapToGlobal(QPoint()), about->toolTip(), about);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            saved = save(*window, folder, "tooltip") && saved;
+        }
+    }
+    QToolTip::hideText();
+    return saved;
 }
 
 // The status item's icons as a tray shows them: the figure where the host draws no title, the
@@ -117,6 +180,12 @@ int main(int argc, char** argv) {
         tallyfin::UsagePanelView panel({[] {}, [](bool) {}, [] {}, [] {}});
         panel.setContent(tallyfin::buildPanelContent(sample.snapshot));
         saved = save(panel, folder, QString::fromStdString("panel-" + sample.name)) && saved;
+    }
+
+    for (const auto& sample : tallyfin::panelSamples()) {
+        if (sample.name == "full-data") {
+            saved = saveControlStates(folder, sample.snapshot) && saved;
+        }
     }
 
     const std::string_view configuredUrl = tallyfin::BuildSettings::supportUrl();

@@ -66,6 +66,9 @@ std::vector<PanelSample> panelSamples() {
     const PanelSnapshot hostile =
         snapshotOf(usageOf(primary, onTrack, {true, false, false, hostileBalance}));
 
+    PanelSnapshot launchingAtLogin = snapshotOf(usageOf(primary, onTrack));
+    launchingAtLogin.launchAtLoginEnabled = true;
+
     PanelSnapshot refreshing = snapshotOf(usageOf(primary, onTrack));
     refreshing.isRefreshing = true;
     refreshing.launchAtLoginEnabled = true;
@@ -81,6 +84,7 @@ std::vector<PanelSample> panelSamples() {
         {"near-limit",
          snapshotOf(usageOf(windowOf(86, fiveHours, 40 * 60), windowOf(88, week, 16 * 3600)))},
         {"unlimited-credits", snapshotOf(usageOf(primary, onTrack, {true, true, false, "0"}))},
+        {"launch-at-login-on", launchingAtLogin},
         {"refreshing", refreshing},
         {"hostile-balance", hostile},
     };

@@ -1,0 +1,81 @@
+#include "menubar/panel_window.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <utility>
+
+namespace tallyfin {
+namespace {
+
+// Qt gives a plain widget the role of a filler even where it is a window; a screen reader
+// announces a window by its title as it opens.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(PanelWindow::staticMetaObject.className()) &&
+        object != nullptr) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized)
+    : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      dismissed_(std::move(dismissed)),
+      contentResized_(std::move(contentResized)) {
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(accessibleWindow);
+}
+
+void PanelWindow::hideOnPurpose() {
+    activatedSinceShown_ = false;
+    hide();
+}
+
+bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && isVisible()) {
+        contentResized_();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PanelWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Qt tells screen readers nothing when a window's title changes, and the About card renames
+    // the window while it is open.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        return;
+    }
+    if (event->type() != QEvent::ActivationChange || !isVisible()) {
+        return;
+    }
+    // Only a loss of the activation this showing gained closes the window: a late notice of an
+    // earlier one must not close it as it opens again.
+    if (isActiveWindow()) {
+        activatedSinceShown_ = true;
+    } else if (activatedSinceShown_) {
+        dismiss();
+    }
+}
+
+void PanelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activatedSinceShown_ = isActiveWindow();
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PanelWindow::dismiss() {
+    hideOnPurpose();
+    dismissed_();
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/transient_window.h"
+
+namespace tallyfin {
+
+// The frameless window that holds the panel. It hides itself when it loses the activation it
+// gained, or on an Escape that its content left alone, and gives back its native window once
+// hidden. It reports when a widget it watches changes size. Screen readers know it as a window
+// named by its title.
+class PanelWindow final : public TransientWindow {
+    Q_OBJECT
+
+public:
+    PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized);
+
+    // Hiding the active window takes its activation while it still counts as shown; that loss is
+    // not a dismissal.
+    void hideOnPurpose();
+    // Hides it as the user's doing: a click elsewhere, or Escape.
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void()> dismissed_;
+    std::function<void()> contentResized_;
+    bool activatedSinceShown_ = false;
+};
+
+}  // namespace tallyfin
