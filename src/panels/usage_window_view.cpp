@@ -2,10 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "panels/elapsed_mark_bar.h"
 #include "panels/panel_label.h"
 
 namespace tallyfin {
@@ -13,8 +13,8 @@ namespace {
 
 constexpr int barSteps = 1000;
 
-QProgressBar* makeBar(QWidget* parent) {
-    auto* bar = new QProgressBar(parent);
+ElapsedMarkBar* makeBar(QWidget* parent) {
+    auto* bar = new ElapsedMarkBar(parent);
     bar->setRange(0, barSteps);
     bar->setTextVisible(false);
     bar->setFixedHeight(6);
@@ -37,7 +37,8 @@ UsageWindowView::UsageWindowView(QWidget* parent)
       hourlyRate_(makeLabel(11, ColorRole::secondaryText, this)),
       reset_(new QWidget(this)),
       resetMoment_(makeLabel(11, ColorRole::primary, reset_)),
-      countdown_(makeLabel(11, ColorRole::secondaryText, reset_)) {
+      countdown_(makeLabel(11, ColorRole::secondaryText, reset_)),
+      forecast_(makeLabel(11, ColorRole::secondaryText, this)) {
     unavailable_->setText(usageUnavailableText);
 
     auto* percentagesLayout = new QHBoxLayout(percentages_);
@@ -61,6 +62,7 @@ UsageWindowView::UsageWindowView(QWidget* parent)
     layout->addWidget(unavailable_);
     layout->addWidget(hourlyRate_);
     layout->addWidget(reset_);
+    layout->addWidget(forecast_);
 }
 
 void UsageWindowView::setContent(const WindowRowContent& content) {
@@ -71,6 +73,7 @@ void UsageWindowView::setContent(const WindowRowContent& content) {
         bar_->setValue(static_cast<int>(std::lround(allowance->usedPercent * barSteps / 100.0)));
         showText(*used_, allowance->used);
         showText(*remaining_, allowance->remaining);
+        bar_->setElapsedMark(allowance->elapsed);
     }
     bar_->setVisible(allowance.has_value());
     percentages_->setVisible(allowance.has_value());
@@ -83,6 +86,11 @@ void UsageWindowView::setContent(const WindowRowContent& content) {
         countdown_->setText(toQString(content.reset->countdown));
     }
     reset_->setVisible(content.reset.has_value());
+
+    if (content.forecast) {
+        showText(*forecast_, *content.forecast);
+    }
+    forecast_->setVisible(content.forecast.has_value());
 }
 
 }  // namespace tallyfin

@@ -5,11 +5,13 @@
 #include "panels/window_row_content.h"
 
 class QLabel;
-class QProgressBar;
 
 namespace tallyfin {
 
-// One allowance row of the panel: caption, bar and percentages, hourly rate, reset lines.
+class ElapsedMarkBar;
+
+// One allowance row of the panel: caption, bar and percentages, hourly rate, reset lines and
+// the forecast.
 class UsageWindowView : public QWidget {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ public:
 
 private:
     QLabel* caption_;
-    QProgressBar* bar_;
+    ElapsedMarkBar* bar_;
     QWidget* percentages_;
     QLabel* used_;
     QLabel* remaining_;
@@ -29,6 +31,7 @@ private:
     QWidget* reset_;
     QLabel* resetMoment_;
     QLabel* countdown_;
+    QLabel* forecast_;
 };
 
 }  // namespace tallyfin
