@@ -27,4 +27,12 @@ std::optional<RunOutForecast> runOutForecast(const UsageWindow& window, WallTime
     return RunOutForecast{(100 - used) * elapsed / used};
 }
 
+std::optional<RunOutForecast> weeklyRunOutForecast(const std::optional<CodexUsage>& usage,
+                                                   WallTime now) {
+    if (!usage || !usage->rateLimit || !usage->rateLimit->secondaryWindow) {
+        return std::nullopt;
+    }
+    return runOutForecast(*usage->rateLimit->secondaryWindow, now);
+}
+
 }  // namespace tallyfin

@@ -18,5 +18,8 @@ struct RunOutForecast {
 // The pace is that of the daily pace: the used share over the time elapsed, which counts as at
 // least an hour. Absent where the window tells no pace.
 [[nodiscard]] std::optional<RunOutForecast> runOutForecast(const UsageWindow& window, WallTime now);
+// The same for the weekly window of a record, if there is one.
+[[nodiscard]] std::optional<RunOutForecast> weeklyRunOutForecast(
+    const std::optional<CodexUsage>& usage, WallTime now);
 
 }  // namespace tallyfin
