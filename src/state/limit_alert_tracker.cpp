@@ -45,7 +45,8 @@ std::optional<SeenWindow> seenWindow(const std::optional<CodexUsage>& usage, All
 }
 
 // Whether `seen` is an instance after `known`. An instance without a reset moment cannot be
-// told from the one before, so it counts as the same.
+// told from the one before, so it counts as the same; the first reset moment after none counts
+// as a new instance.
 bool isLaterInstance(const std::optional<WindowInstance>& known, const WindowInstance& seen) {
     if (!known || known->window != seen.window) {
         return true;
