@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "app/limit_notice_controller.h"
 #include "app/settings_windows.h"
 #include "panels/splash_window_controller.h"
 
@@ -8,6 +9,8 @@ namespace tallyfin {
 AppDelegate::AppDelegate(AppEnvironment environment)
     : environment_(std::move(environment)),
       viewModel_(UsageViewModel::create(environment_.usageService, environment_.services)),
+      limitNotices_(LimitNoticeController::create(viewModel_, environment_.services.queue,
+                                                  environment_.notifier)),
       splashWindow_(std::make_unique<SplashWindowController>(environment_.services.queue)) {}
 
 AppDelegate::~AppDelegate() = default;

@@ -5,11 +5,13 @@
 
 #include "menubar/popover.h"
 #include "menubar/status_item_controller.h"
+#include "platform/desktop_notifier.h"
 #include "platform/status_item.h"
 #include "state/usage_view_model.h"
 
 namespace tallyfin {
 
+class LimitNoticeController;
 class SplashWindowController;
 
 // What the delegate builds the app from. The services outlive the delegate.
@@ -19,10 +21,11 @@ struct AppEnvironment {
     std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
     std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>)> makePopover;
     std::function<void()> quit;
+    DesktopNotifier& notifier;
 };
 
-// Builds and owns the object graph: the view model and the splash at construction, the status
-// item once launching has finished. Main thread only.
+// Builds and owns the object graph: the view model, the limit notices and the splash at
+// construction, the status item once launching has finished. Main thread only.
 class AppDelegate {
 public:
     explicit AppDelegate(AppEnvironment environment);
@@ -44,6 +47,7 @@ public:
 private:
     AppEnvironment environment_;
     std::shared_ptr<UsageViewModel> viewModel_;
+    std::shared_ptr<LimitNoticeController> limitNotices_;
     std::unique_ptr<SplashWindowController> splashWindow_;
     std::shared_ptr<StatusItemController> statusItemController_;
 };

@@ -23,6 +23,11 @@ std::filesystem::path executablePath() {
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
+QString appId() {
+    return QString::fromUtf8(BuildSettings::appId().data(),
+                             static_cast<qsizetype>(BuildSettings::appId().size()));
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices()
@@ -30,7 +35,8 @@ DesktopServices::DesktopServices()
                                                           currentUserHomeDirectory()),
                   executablePath(), std::string(BuildSettings::appId())),
       fetches_(queue_),
-      heapTrimmer_(queue_) {
+      heapTrimmer_(queue_),
+      notifier_(sessionBus_, QStringLiteral("Tallyfin"), appId()) {
     QCoreApplication::instance()->installEventFilter(&heapTrimmer_);
 }
 
@@ -44,12 +50,7 @@ AppEnvironment DesktopServices::appEnvironment() {
     return AppEnvironment{
         UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
         std::move(usageService),
-        [this] {
-            return std::make_unique<StatusItemSwitcher>(
-                QString::fromUtf8(BuildSettings::appId().data(),
-                                  static_cast<qsizetype>(BuildSettings::appId().size())),
-                sessionBus_);
-        },
+        [this] { return std::make_unique<StatusItemSwitcher>(appId(), sessionBus_); },
         [this](std::shared_ptr<UsageViewModel> viewModel) {
             return std::make_unique<PanelPopover>([this, viewModel = std::move(viewModel)] {
                 auto view = std::make_unique<UsageMenuView>(viewModel, queue_,
@@ -59,6 +60,7 @@ AppEnvironment DesktopServices::appEnvironment() {
             });
         },
         [] { QCoreApplication::quit(); },
+        notifier_,
     };
 }
 

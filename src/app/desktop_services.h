@@ -5,6 +5,7 @@
 #include "app/app_delegate.h"
 #include "app/idle_heap_trimmer.h"
 #include "platform/curl_global.h"
+#include "platform/freedesktop_notifier.h"
 #include "platform/qt_main_queue.h"
 #include "platform/session_bus_link.h"
 #include "platform/system_wall_clock.h"
@@ -35,6 +36,7 @@ private:
     ThreadedFetchRunner fetches_;
     IdleHeapTrimmer heapTrimmer_;
     SessionBusLink sessionBus_;
+    FreedesktopNotifier notifier_;
 };
 
 }  // namespace tallyfin

@@ -6,6 +6,7 @@
 #include "menubar/status_title.h"
 #include "state/derived_figures.h"
 #include "state/menu_bar_title.h"
+#include "state/run_out_forecast.h"
 
 namespace tallyfin {
 namespace {
@@ -86,8 +87,10 @@ void StatusItemController::updateTitle() {
     StyledTitle styled = styledTitle(title, base, highlightedCharacterIndex_);
     styled.iconFigure = QString::fromStdString(titleFigure(remainingPercent(viewModel_->usage())));
     statusItem_->setTitle(styled);
-    statusItem_->setToolTip(
-        statusToolTip(viewModel_->refreshError(), viewModel_->lastSuccessfulRefresh()));
+    const WallTime now = viewModel_->now();
+    statusItem_->setToolTip(statusToolTip(viewModel_->refreshError(),
+                                          viewModel_->lastSuccessfulRefresh(),
+                                          weeklyRunOutForecast(viewModel_->usage(), now), now));
     statusItem_->setAccessibleLabel(QStringLiteral("Tallyfin"));
     statusItem_->setMenu(
         statusMenu(title, viewModel_->isRefreshing(), viewModel_->launchAtLoginEnabled()));

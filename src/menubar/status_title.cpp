@@ -84,15 +84,23 @@ std::vector<std::int64_t> numericCharacterOffsets(const QString& title) {
 }
 
 QString statusToolTip(const std::optional<std::string>& refreshError,
-                      std::optional<WallTime> lastSuccessfulRefresh) {
-    if (!refreshError) {
-        return QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance.");
+                      std::optional<WallTime> lastSuccessfulRefresh,
+                      std::optional<RunOutForecast> weeklyForecast, WallTime now) {
+    QString text = QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance.");
+    if (refreshError) {
+        text = QString::fromStdString(*refreshError);
+        if (lastSuccessfulRefresh) {
+            text += QStringLiteral(" Last successful refresh: ") +
+                    QString::fromStdString(abbreviatedDateTime(*lastSuccessfulRefresh)) +
+                    QStringLiteral(".");
+        }
     }
-    QString text = QString::fromStdString(*refreshError);
-    if (lastSuccessfulRefresh) {
-        text += QStringLiteral(" Last successful refresh: ") +
-                QString::fromStdString(abbreviatedDateTime(*lastSuccessfulRefresh)) +
-                QStringLiteral(".");
+    if (weeklyForecast) {
+        text += QStringLiteral("\nWeekly allowance at this pace: ");
+        text += weeklyForecast->runsOutIn
+                    ? QStringLiteral("runs out ") +
+                          QString::fromStdString(upcomingMoment(*weeklyForecast->runsOutIn, now))
+                    : QStringLiteral("lasts until reset");
     }
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/status_item.h"
 #include "platform/wall_clock.h"
+#include "state/run_out_forecast.h"
 
 namespace tallyfin {
 
@@ -29,7 +30,10 @@ namespace tallyfin {
 // The offsets, in user-perceived characters, of the characters that carry a numeric value.
 [[nodiscard]] std::vector<std::int64_t> numericCharacterOffsets(const QString& title);
 
+// The greeting, or the last failure with the time of the last success; then, on a second line,
+// whether the weekly allowance lasts at the pace so far, when that can be told.
 [[nodiscard]] QString statusToolTip(const std::optional<std::string>& refreshError,
-                                    std::optional<WallTime> lastSuccessfulRefresh);
+                                    std::optional<WallTime> lastSuccessfulRefresh,
+                                    std::optional<RunOutForecast> weeklyForecast, WallTime now);
 
 }  // namespace tallyfin

@@ -2,12 +2,19 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/card_background.h"
 #include "platform/system_colors.h"
 
 namespace tallyfin {
+namespace {
+
+constexpr qreal markWidth = 2;
+constexpr float markOpacity = 0.6f;
+
+}  // namespace
 
 AllowanceBar::AllowanceBar(QWidget* parent) : QProgressBar(parent) {
     setRange(0, 100);
@@ -19,6 +26,19 @@ void AllowanceBar::setUsedPercent(double usedPercent) {
     usedPercent_ = usedPercent;
     setValue(static_cast<int>(std::lround(usedPercent)));
     update();
+}
+
+void AllowanceBar::setElapsedMark(const std::optional<WindowRowContent::ElapsedMark>& mark) {
+    const std::optional<double> percent =
+        mark ? std::optional<double>(mark->percent) : std::nullopt;
+    const QString description = mark ? QString::fromStdString(mark->description) : QString();
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
+    if (percent != elapsedPercent_) {
+        elapsedPercent_ = percent;
+        update();
+    }
 }
 
 void AllowanceBar::paintEvent(QPaintEvent*) {
@@ -36,6 +56,13 @@ void AllowanceBar::paintEvent(QPaintEvent*) {
         painter.setBrush(SystemColor::blue());
         painter.drawRoundedRect(QRectF(groove.left(), groove.top(), filled, groove.height()),
                                 radius, radius);
+    }
+    if (elapsedPercent_) {
+        // Centred on its moment, but never cut off at either end of the bar.
+        const qreal centre = groove.width() * std::clamp(*elapsedPercent_, 0.0, 100.0) / 100.0;
+        const qreal left = std::clamp(centre - markWidth / 2, 0.0, groove.width() - markWidth);
+        painter.fillRect(QRectF(left, groove.top(), markWidth, groove.height()),
+                         whiteAt(markOpacity));
     }
 }
 

@@ -20,7 +20,8 @@ UsageWindowView::UsageWindowView(QWidget* parent)
       hourlyRate_(makeLabel(11, ColorRole::secondaryText, this)),
       reset_(new QWidget(this)),
       resetMoment_(makeLabel(11, ColorRole::primary, reset_)),
-      countdown_(makeLabel(11, ColorRole::secondaryText, reset_)) {
+      countdown_(makeLabel(11, ColorRole::secondaryText, reset_)),
+      forecast_(makeLabel(11, ColorRole::secondaryText, this)) {
     unavailable_->setText(usageUnavailableText);
 
     auto* percentagesLayout = new QHBoxLayout(percentages_);
@@ -44,6 +45,7 @@ UsageWindowView::UsageWindowView(QWidget* parent)
     layout->addWidget(unavailable_);
     layout->addWidget(hourlyRate_);
     layout->addWidget(reset_);
+    layout->addWidget(forecast_);
 }
 
 void UsageWindowView::setContent(const WindowRowContent& content) {
@@ -56,6 +58,7 @@ void UsageWindowView::setContent(const WindowRowContent& content) {
         bar_->setUsedPercent(allowance->usedPercent);
         showText(*used_, allowance->used);
         showText(*remaining_, allowance->remaining);
+        bar_->setElapsedMark(allowance->elapsed);
     }
     bar_->setVisible(allowance.has_value());
     percentages_->setVisible(allowance.has_value());
@@ -68,6 +71,11 @@ void UsageWindowView::setContent(const WindowRowContent& content) {
         countdown_->setText(toQString(content.reset->countdown));
     }
     reset_->setVisible(content.reset.has_value());
+
+    if (content.forecast) {
+        showText(*forecast_, *content.forecast);
+    }
+    forecast_->setVisible(content.forecast.has_value());
 }
 
 }  // namespace tallyfin

@@ -10,7 +10,8 @@ namespace tallyfin {
 
 class AllowanceBar;
 
-// One allowance row of the panel: caption, bar and percentages, hourly rate, reset lines.
+// One allowance row of the panel: caption, bar and percentages, hourly rate, reset lines and
+// the forecast.
 class UsageWindowView : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ private:
     QWidget* reset_;
     QLabel* resetMoment_;
     QLabel* countdown_;
+    QLabel* forecast_;
 };
 
 }  // namespace tallyfin

@@ -6,6 +6,7 @@
 #include "panels/countdown_formatter.h"
 #include "panels/whole_number.h"
 #include "platform/date_text.h"
+#include "state/run_out_forecast.h"
 
 namespace tallyfin {
 namespace {
@@ -21,7 +22,19 @@ WindowRowContent::Allowance allowanceOf(double reportedUsed, ColorRole color) {
         .remaining = {wholeNumberText(remaining) + "% remaining", color,
                       remaining <= boldRemainingAtMost ? TextWeight::semibold
                                                        : TextWeight::regular},
+        .elapsed = std::nullopt,
     };
+}
+
+std::optional<WindowRowContent::ElapsedMark> elapsedMarkOf(const UsageWindow& window,
+                                                           WallTime now) {
+    const auto share = window.elapsedShare(now);
+    if (!share) {
+        return std::nullopt;
+    }
+    const double percent = *share * 100.0;
+    return WindowRowContent::ElapsedMark{percent,
+                                         wholeNumberText(percent) + "% of the window elapsed"};
 }
 
 std::optional<std::string> hourlyRateOf(const UsageWindow& window, WallTime now) {
@@ -33,6 +46,17 @@ std::optional<std::string> hourlyRateOf(const UsageWindow& window, WallTime now)
     return "Hourly rate: " + wholeNumberText(*pace) + "% / " + wholeNumberText(budget) + "% budget";
 }
 
+std::optional<TextContent> forecastOf(const UsageWindow& window, WallTime now, ColorRole color) {
+    const auto forecast = runOutForecast(window, now);
+    if (!forecast) {
+        return std::nullopt;
+    }
+    const std::string text = forecast->runsOutIn
+                                 ? "runs out " + upcomingMoment(*forecast->runsOutIn, now)
+                                 : std::string("lasts until reset");
+    return TextContent{"At this pace: " + text, color, TextWeight::regular};
+}
+
 }  // namespace
 
 WindowRowContent buildWindowRow(std::string caption, const UsageWindow& window, WallTime now,
@@ -42,6 +66,7 @@ WindowRowContent buildWindowRow(std::string caption, const UsageWindow& window, 
     if (window.usedPercent) {
         content.allowance =
             allowanceOf(*window.usedPercent, percentageColor.value_or(ColorRole::primary));
+        content.allowance->elapsed = elapsedMarkOf(window, now);
     }
     if (showsHourlyRate) {
         content.hourlyRate = hourlyRateOf(window, now);
@@ -53,6 +78,7 @@ WindowRowContent buildWindowRow(std::string caption, const UsageWindow& window, 
                 "Resets in " + CountdownFormatter::string(*window.resetAt - unixSeconds(now)),
         };
     }
+    content.forecast = forecastOf(window, now, percentageColor.value_or(ColorRole::secondaryText));
     return content;
 }
 

@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -34,9 +35,11 @@ struct UnitStep {
 };
 
 // Largest first: the phrase uses the largest unit of which at least one whole one fits.
+constexpr double secondsPerDay = 86400;
+
 constexpr UnitStep unitSteps[] = {
     {UDAT_REL_UNIT_YEAR, 365.0 * 86400}, {UDAT_REL_UNIT_MONTH, 30.0 * 86400},
-    {UDAT_REL_UNIT_WEEK, 7.0 * 86400},   {UDAT_REL_UNIT_DAY, 86400.0},
+    {UDAT_REL_UNIT_WEEK, 7.0 * 86400},   {UDAT_REL_UNIT_DAY, secondsPerDay},
     {UDAT_REL_UNIT_HOUR, 3600.0},        {UDAT_REL_UNIT_MINUTE, 60.0},
 };
 
@@ -81,6 +84,23 @@ std::string relativePhrase(WallTime time, WallTime reference) {
     if (U_FAILURE(status)) {
         return {};
     }
+    return toUtf8(text);
+}
+
+std::string upcomingMoment(double seconds, WallTime reference) {
+    if (seconds < secondsPerDay) {
+        const auto ahead = std::chrono::duration<double>(std::max(seconds, 0.0));
+        return relativePhrase(reference + std::chrono::duration_cast<WallTime::duration>(ahead),
+                              reference);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
+        UNICODE_STRING_SIMPLE("EEEjmm"), icu::Locale::getDefault(), status));
+    if (U_FAILURE(status) || !format) {
+        return {};
+    }
+    icu::UnicodeString text;
+    format->format(toUDate(unixSeconds(reference) + seconds), text);
     return toUtf8(text);
 }
 

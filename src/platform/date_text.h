@@ -17,4 +17,8 @@ namespace tallyfin {
 // ("now", "yesterday", "5 minutes ago").
 [[nodiscard]] std::string relativePhrase(WallTime time, WallTime reference);
 
+// A moment `seconds` after `reference`: within a day the relative phrase ("in 2 hours", "now"),
+// beyond it the abbreviated weekday with the short time ("Thu 3:40 PM").
+[[nodiscard]] std::string upcomingMoment(double seconds, WallTime reference);
+
 }  // namespace tallyfin

@@ -14,6 +14,12 @@ struct UsageWindow {
     std::optional<double> resetAfterSeconds{};
     std::optional<double> resetAt{};  // seconds since 1970-01-01 00:00:00 UTC
 
+    // Seconds from `now` until the window resets (negative once that has passed): from the reset
+    // moment when there is one, else the seconds left as the service counted them.
+    [[nodiscard]] std::optional<double> secondsToReset(WallTime now) const;
+    // Share of the window gone by at `now`, within (0, 1]: a reset moment in the past counts as
+    // the whole window. Absent when it cannot be told or nothing has gone by yet.
+    [[nodiscard]] std::optional<double> elapsedShare(WallTime now) const;
     // Used percentage per elapsed hour (day) of the window; absent when no pace can be told.
     [[nodiscard]] std::optional<double> hourlyPacePercent(WallTime now) const;
     [[nodiscard]] std::optional<double> dailyPacePercent(WallTime now) const;

@@ -5,43 +5,39 @@
 namespace tallyfin {
 namespace {
 
-// The comparisons are written so that NaN fails them: a NaN length or elapsed share gives no pace,
-// and a NaN used share counts as none used.
 std::optional<double> pacePercent(const UsageWindow& window, WallTime now, double unitSeconds,
                                   double floorUnits) {
-    if (!window.usedPercent || !window.limitWindowSeconds) {
+    const std::optional<double> elapsed = window.elapsedShare(now);
+    if (!window.usedPercent || !elapsed) {
         return std::nullopt;
     }
-    const double length = *window.limitWindowSeconds;
-    if (!(length > 0)) {
-        return std::nullopt;
-    }
-
-    double remaining = 0;
-    if (window.resetAt) {
-        remaining = *window.resetAt - unixSeconds(now);
-    } else if (window.resetAfterSeconds) {
-        remaining = *window.resetAfterSeconds;
-    } else {
-        return std::nullopt;
-    }
-
-    double elapsedFraction = (length - remaining) / length;
-    if (!(elapsedFraction >= 0)) {
-        return std::nullopt;
-    }
-    if (elapsedFraction >= 1) {
-        elapsedFraction = 1;
-    } else if (elapsedFraction == 0) {
-        return std::nullopt;
-    }
-
+    // Written so that a used share that is not a number counts as none used.
     const double used = *window.usedPercent >= 0 ? std::min(*window.usedPercent, 100.0) : 0.0;
-    const double elapsedUnits = length * elapsedFraction / unitSeconds;
+    const double elapsedUnits = *window.limitWindowSeconds * *elapsed / unitSeconds;
     return used / std::max(floorUnits, elapsedUnits);
 }
 
 }  // namespace
+
+std::optional<double> UsageWindow::secondsToReset(WallTime now) const {
+    if (resetAt) {
+        return *resetAt - unixSeconds(now);
+    }
+    return resetAfterSeconds;
+}
+
+// The comparisons are written so that NaN fails them: a NaN length or elapsed share tells nothing.
+std::optional<double> UsageWindow::elapsedShare(WallTime now) const {
+    const std::optional<double> remaining = secondsToReset(now);
+    if (!limitWindowSeconds || !(*limitWindowSeconds > 0) || !remaining) {
+        return std::nullopt;
+    }
+    const double share = (*limitWindowSeconds - *remaining) / *limitWindowSeconds;
+    if (!(share >= 0) || share == 0) {
+        return std::nullopt;
+    }
+    return std::min(share, 1.0);
+}
 
 std::optional<double> UsageWindow::hourlyPacePercent(WallTime now) const {
     return pacePercent(*this, now, 3600, 1.0 / 60);

@@ -108,8 +108,8 @@ wait_until 10 tree_has "$panel_window" || fail "no active window named Codex Usa
 refresh_ready() { tree_has "$(row "push button" "Refresh Now" "" "" enabled)"; }
 wait_until 30 refresh_ready || fail "Refresh Now is not there, or stays disabled"
 for line in \
-    "$(row "progress bar" "5-hour allowance" "" 27 enabled)" \
-    "$(row "progress bar" "Weekly allowance" "" 44 enabled)" \
+    "$(row "progress bar" "5-hour allowance" "60% of the window elapsed" 27 enabled)" \
+    "$(row "progress bar" "Weekly allowance" "43% of the window elapsed" 44 enabled)" \
     "$(row "check box" "Launch at Login" "" "" enabled)" \
     "$(row "push button" About About "" enabled)" \
     "$(row "push button" Quit "" "" enabled)"; do

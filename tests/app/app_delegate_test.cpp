@@ -10,6 +10,7 @@
 #include "fake_login_items.h"
 #include "menubar_fakes.h"
 #include "panels/splash_window_controller.h"
+#include "recording_notifier.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {
@@ -77,12 +78,14 @@ protected:
                 return popover;
             },
             [] {},
+            notifier_,
         };
     }
 
     VirtualMainQueue queue_;
     HeldFetchRunner fetches_;
     FakeLoginItems loginItems_;
+    RecordingNotifier notifier_;
     RecordingStatusItem* statusItem_ = nullptr;
     RecordingPopover* popover_ = nullptr;
 };
@@ -106,6 +109,19 @@ TEST_F(AppDelegateTest, RefreshesAndShowsTheSplashBeforeLaunchingHasFinished) {
 
     queue_.advance(1800ms);
     EXPECT_EQ(delegate.splashWindow().window(), nullptr);
+}
+
+TEST_F(AppDelegateTest, TheFirstRecordIsWeighedForLimitNotices) {
+    AppDelegate delegate(environment());
+    queue_.runUntilIdle();
+    // Already down to 8 % of the 5-hour allowance at start.
+    const UsageWindow fiveHours{92, 18'000, 4'320, std::nullopt};
+    fetches_.finish(CodexUsage{RateLimit{true, false, fiveHours, std::nullopt}, std::nullopt});
+    EXPECT_TRUE(notifier_.notices.empty());
+    queue_.runUntilIdle();
+    EXPECT_EQ(notifier_.notices,
+              (std::vector<DesktopNotice>{
+                  {"Codex allowance running low", "5-hour allowance: 8% left, resets in 1h 12m"}}));
 }
 
 TEST_F(AppDelegateTest, AnotherStartOpensThePanelOnceTheItemIsThere) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed app against a loopback usage server, under Xvfb with a private session bus:
-# the indicator strip without a status notifier watcher, the status notifier item with one.
-# Usage: end_to_end_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER WATCHER_STUB
+# the indicator strip without a status notifier watcher, the status notifier item with one, and
+# the notice before the limit through a stand-in for the desktop's notification server.
+# Usage: end_to_end_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER WATCHER_STUB NOTIFICATION_SERVER
 set -uo pipefail
 # The app talks to a loopback server; a proxy named in the environment could not reach it.
 unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
@@ -10,6 +11,7 @@ build="$1"
 source="$2"
 server_binary="$3"
 watcher_binary="$4"
+notification_server_binary="$5"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 token="e2e-sample-token-41d8cd98"
 expected_title="Codex H73%/D15%/W56%"
@@ -280,6 +282,23 @@ wait_until 10 file_has "$tmp/watcher-last.out" "registered $item" || fail "the i
 wait_until 10 not_visible_named '^Codex H' || fail "the strip stayed beside the item"
 kill "$bus_pid"
 wait_until 10 strip_title_is "$expected_title" || fail "no strip after the session bus went away"
+stop_app
+
+echo "== a word before the limit (a notification server on the bus)"
+start_bus
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+"$notification_server_binary" >"$tmp/notifications.out" 2>&1 &
+pids+=($!)
+wait_until 10 file_has "$tmp/notifications.out" ready || fail "the notification server did not start"
+# 8 % of the 5-hour allowance left, 1 h 59 min before its reset (as the server counts).
+sed 's/"used_percent": 27,/"used_percent": 92,/' "$source/tools/usage_server/sample-usage.json" >"$reply"
+start_app notice
+wait_until 20 strip_title_is "Codex H08%/D15%/W56%" || fail "with 8 % left the title is '$(strip_title)'"
+wait_until 10 file_has "$tmp/notifications.out" '^notify' || fail "no notice reached the server"
+notices=$(grep '^notify' "$tmp/notifications.out")
+expected_notice=$(printf 'notify\tTallyfin\tapp.tallyfin.Tallyfin\tapp.tallyfin.Tallyfin\tCodex allowance running low\t5-hour allowance: 8%% left, resets in 1h 5[89]m')
+printf '%s\n' "$notices" | grep -qx -- "$expected_notice" && [ "$(printf '%s\n' "$notices" | wc -l)" -eq 1 ] ||
+    fail "the notification server got other than one notice of 8 % left: $notices"
 stop_app
 
 echo "PASSED"

@@ -152,7 +152,8 @@ TEST_F(StatusItemControllerTest, ToolTipExplainsTheFailure) {
     EXPECT_EQ(lastTitle().plainText(), "Codex H73%/D12%/W64% \u26A0 stale");
     EXPECT_TRUE(item_->toolTip.startsWith(
         "Codex could not be reached. The latest usage is still shown. Last successful refresh: "));
-    EXPECT_TRUE(item_->toolTip.endsWith("."));
+    // The last record still tells the weekly forecast: 36 % in three days of seven.
+    EXPECT_TRUE(item_->toolTip.endsWith(".\nWeekly allowance at this pace: lasts until reset"));
     EXPECT_EQ(item_->accessibleLabel, "Tallyfin");
 }
 

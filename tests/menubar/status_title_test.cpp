@@ -128,26 +128,38 @@ private:
     std::unique_ptr<icu::TimeZone> savedZone_;
 };
 
-TEST_F(StatusToolTip, ExplainsTheLastFailure) {
-    // 2026-03-02 09:05:00 UTC
+TEST_F(StatusToolTip, ExplainsTheLastFailureThenTellsTheWeeklyForecast) {
+    // 2026-03-02 09:05:00 UTC, a Monday
     const WallTime success{std::chrono::seconds{1'772'442'300}};
+    const std::string failure = "Codex usage is temporarily unavailable.";
+    const QString greeting = "Tallyfin \u2014 Your Codex usage. At a glance.";
+    const RunOutForecast lasts{};
+    const RunOutForecast onWednesday{2 * 86'400.0};
+    const RunOutForecast soon{3.5 * 3600};
     struct Case {
         std::optional<std::string> error;
         std::optional<WallTime> lastSuccess;
+        std::optional<RunOutForecast> forecast;
         QString expected;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, "Tallyfin \u2014 Your Codex usage. At a glance."},
-        {std::nullopt, success, "Tallyfin \u2014 Your Codex usage. At a glance."},
-        {"Codex usage is temporarily unavailable.", std::nullopt,
-         "Codex usage is temporarily unavailable."},
-        {"Codex usage is temporarily unavailable.", success,
+        {std::nullopt, std::nullopt, std::nullopt, greeting},
+        {std::nullopt, success, std::nullopt, greeting},
+        {failure, std::nullopt, std::nullopt, "Codex usage is temporarily unavailable."},
+        {failure, success, std::nullopt,
          "Codex usage is temporarily unavailable. Last successful refresh: Mar 2, 2026, "
          "9:05\u202FAM."},
+        {std::nullopt, success, lasts,
+         greeting + "\nWeekly allowance at this pace: lasts until reset"},
+        {std::nullopt, success, onWednesday,
+         greeting + "\nWeekly allowance at this pace: runs out Wed 9:05\u202FAM"},
+        {failure, std::nullopt, soon,
+         "Codex usage is temporarily unavailable.\nWeekly allowance at this pace: runs out in 3 "
+         "hours"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        EXPECT_EQ(statusToolTip(c.error, c.lastSuccess), c.expected);
+        EXPECT_EQ(statusToolTip(c.error, c.lastSuccess, c.forecast, success), c.expected);
     }
 }
 

@@ -36,5 +36,25 @@ TEST(DateTextTest, RelativePhraseUsesNamedFormsAndTheLargestUnit) {
     }
 }
 
+TEST(DateTextTest, UpcomingMomentIsRelativeWithinADayAndAWeekdayBeyond) {
+    // The reference is a Monday, 9:00 AM.
+    const struct {
+        double seconds;
+        const char* phrase;
+    } cases[] = {
+        {-30, "now"},
+        {59, "now"},
+        {2 * 3600 + 59 * 60, "in 2 hours"},
+        {86'399, "in 23 hours"},
+        {86'400, "Tue 9:00\u202FAM"},
+        {3 * 86'400 + 6 * 3600 + 40 * 60, "Thu 3:40\u202FPM"},
+        {1e300, "Mon 8:00\u202FAM"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.seconds);
+        EXPECT_EQ(upcomingMoment(sample.seconds, reference), sample.phrase);
+    }
+}
+
 }  // namespace
 }  // namespace tallyfin

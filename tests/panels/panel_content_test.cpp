@@ -123,6 +123,19 @@ TEST(PanelContentTest, WeeklyPercentagesTakeThePaceColour) {
     }
 }
 
+TEST(PanelContentTest, OnlyTheWeeklyForecastTakesThePaceColour) {
+    // Two hours into five, and three days into seven.
+    const UsageWindow fiveHours{60, 5 * 3600.0, 3 * 3600.0, std::nullopt};
+    const UsageWindow week{60, 7 * 86400.0, 4 * 86400.0, std::nullopt};
+    auto snapshot = snapshotWith(usageWith(fiveHours, week));
+    snapshot.weeklyPaceRatio = 1.4;
+    const auto content = buildPanelContent(snapshot);
+    ASSERT_TRUE(content.primaryRow && content.primaryRow->forecast);
+    ASSERT_TRUE(content.weeklyRow && content.weeklyRow->forecast);
+    EXPECT_EQ(content.primaryRow->forecast->color, ColorRole::secondaryText);
+    EXPECT_EQ(content.weeklyRow->forecast->color, ColorRole::systemRed);
+}
+
 TEST(PanelContentTest, PaceRowReadsTheSnapshotFigures) {
     auto snapshot = snapshotWith(usageWith(std::nullopt, used(50)));
     snapshot.weeklyPaceRatio = 0.875;

@@ -133,5 +133,81 @@ TEST(WindowRowContentTest, FarAwayResetsAndTinyWindowsStillGiveText) {
               "Hourly rate: 3000% / 9223372036854775807% budget");
 }
 
+TEST(WindowRowContentTest, ForecastLineSaysWhenTheAllowanceRunsOutAtThePaceSoFar) {
+    const double threeHoursOn = unixSeconds(now) + 3 * 3600;
+    const double fourDaysOn = unixSeconds(now) + 4 * 86400;
+    constexpr double week = 7 * 86400;
+    const struct {
+        const char* name;
+        UsageWindow window;
+        std::optional<ColorRole> percentageColor;
+        std::optional<TextContent> forecast;
+    } cases[] = {
+        // 60 % in two hours: the remaining 40 % go in 80 minutes.
+        {"five hours, within a day",
+         {60, fiveHours, std::nullopt, threeHoursOn},
+         std::nullopt,
+         regular("At this pace: runs out in 1 hour", ColorRole::secondaryText)},
+        // 60 % in three days: the remaining 40 % go in two days, on Wednesday morning.
+        {"a week, beyond a day",
+         {60, week, std::nullopt, fourDaysOn},
+         ColorRole::systemRed,
+         regular("At this pace: runs out Wed 9:00\u202FAM", ColorRole::systemRed)},
+        {"a week, lasting",
+         {30, week, std::nullopt, fourDaysOn},
+         ColorRole::systemGreen,
+         regular("At this pace: lasts until reset", ColorRole::systemGreen)},
+        {"nothing used",
+         {0, fiveHours, std::nullopt, threeHoursOn},
+         std::nullopt,
+         regular("At this pace: lasts until reset", ColorRole::secondaryText)},
+        {"no time left known",
+         {60, fiveHours, std::nullopt, std::nullopt},
+         std::nullopt,
+         std::nullopt},
+        {"no use known",
+         {std::nullopt, fiveHours, std::nullopt, threeHoursOn},
+         std::nullopt,
+         std::nullopt},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_EQ(buildWindowRow("t", sample.window, now, sample.percentageColor, true).forecast,
+                  sample.forecast);
+    }
+}
+
+TEST(WindowRowContentTest, ElapsedMarkStandsWhereTheWindowIs) {
+    using Mark = WindowRowContent::ElapsedMark;
+    const double start = unixSeconds(now);
+    const struct {
+        const char* name;
+        UsageWindow window;
+        std::optional<Mark> mark;
+    } cases[] = {
+        {"two of five hours",
+         {30, fiveHours, std::nullopt, start + 3 * 3600},
+         Mark{40, "40% of the window elapsed"}},
+        {"a third, rounded",
+         {30, 3 * 3600.0, 7200, std::nullopt},
+         Mark{100.0 / 3, "33% of the window elapsed"}},
+        {"reset passed",
+         {30, fiveHours, std::nullopt, start - 60},
+         Mark{100, "100% of the window elapsed"}},
+        {"nothing elapsed", {30, fiveHours, fiveHours, std::nullopt}, std::nullopt},
+        {"no window length", {30, std::nullopt, std::nullopt, start + 3600}, std::nullopt},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const auto row = buildWindowRow("t", sample.window, now, std::nullopt, false);
+        ASSERT_TRUE(row.allowance);
+        ASSERT_EQ(row.allowance->elapsed.has_value(), sample.mark.has_value());
+        if (sample.mark) {
+            EXPECT_DOUBLE_EQ(row.allowance->elapsed->percent, sample.mark->percent);
+            EXPECT_EQ(row.allowance->elapsed->description, sample.mark->description);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tallyfin

@@ -35,9 +35,12 @@ public:
     }
 
     // Listens at `address` when given (a fixed address lets a test start a daemon again where
-    // one was), else where the daemon chooses.
-    bool start(const QString& address = {}) {
-        QStringList arguments{"--session", "--nofork", "--nopidfile", "--print-address"};
+    // one was), else where the daemon chooses. A `configFile` replaces the session bus's own
+    // configuration, for instance to leave out the services the daemon would start on demand.
+    bool start(const QString& address = {}, const QString& configFile = {}) {
+        QStringList arguments{
+            configFile.isEmpty() ? QStringLiteral("--session") : "--config-file=" + configFile,
+            "--nofork", "--nopidfile", "--print-address"};
         if (!address.isEmpty()) {
             arguments.append("--address=" + address);
         }

@@ -159,5 +159,44 @@ TEST(UsageWindowPaceTest, HourlyAndDailyPace) {
     }
 }
 
+TEST(UsageWindowPaceTest, ElapsedShareOfTheWindow) {
+    const double tenHours = 10 * kHour;
+    const struct {
+        const char* name;
+        UsageWindow window;
+        std::optional<double> share;
+    } cases[] = {
+        {"from the reset moment",
+         {.limitWindowSeconds = tenHours, .resetAt = kNow + 4 * kHour},
+         0.6},
+        {"from the seconds left",
+         {.limitWindowSeconds = tenHours, .resetAfterSeconds = kHour},
+         0.9},
+        {"reset moment wins",
+         {.limitWindowSeconds = tenHours, .resetAfterSeconds = kHour, .resetAt = kNow + 4 * kHour},
+         0.6},
+        {"told without a used share",
+         {.usedPercent = std::nullopt, .limitWindowSeconds = 5 * kHour, .resetAfterSeconds = 0},
+         1},
+        {"nothing elapsed", {.limitWindowSeconds = tenHours, .resetAfterSeconds = tenHours}, {}},
+        {"more time left than the window holds",
+         {.limitWindowSeconds = tenHours, .resetAt = kNow + tenHours + 1},
+         {}},
+        {"reset moment passed", {.limitWindowSeconds = tenHours, .resetAt = kNow - kDay}, 1},
+        {"reset moment infinitely past",
+         {.limitWindowSeconds = tenHours, .resetAt = -kInfinity},
+         1},
+        {"window length zero", {.limitWindowSeconds = 0, .resetAfterSeconds = -kHour}, {}},
+        {"window length not a number", {.limitWindowSeconds = kNaN, .resetAfterSeconds = 0}, {}},
+        {"time left not a number", {.limitWindowSeconds = tenHours, .resetAfterSeconds = kNaN}, {}},
+        {"time left absent", {.limitWindowSeconds = tenHours}, {}},
+        {"window length absent", {.resetAfterSeconds = kHour}, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        expectPace(row.window.elapsedShare(wallTime(kNow)), row.share);
+    }
+}
+
 }  // namespace
 }  // namespace tallyfin

@@ -69,6 +69,13 @@ std::vector<PanelSample> panelSamples() {
     PanelSnapshot launchingAtLogin = snapshotOf(usageOf(primary, onTrack));
     launchingAtLogin.launchAtLoginEnabled = true;
 
+    // Both windows used faster than they last: the 5-hour one within the hour, the weekly one on
+    // Friday, days before its reset.
+    const UsageWindow fiveHoursRunningOut = windowOf(62, fiveHours, 3 * 3600 + 12 * 60);
+    const UsageWindow weekRunningOut = windowOf(62, week, 4 * 86400 + 5 * 3600);
+    const UsageWindow lastingFiveHours = windowOf(12, fiveHours, 3 * 3600 + 12 * 60);
+    const UsageWindow lastingWeek = windowOf(20, week, 4 * 86400 + 5 * 3600);
+
     PanelSnapshot refreshing = snapshotOf(usageOf(primary, onTrack));
     refreshing.isRefreshing = true;
     refreshing.launchAtLoginEnabled = true;
@@ -87,6 +94,8 @@ std::vector<PanelSample> panelSamples() {
         {"launch-at-login-on", launchingAtLogin},
         {"refreshing", refreshing},
         {"hostile-balance", hostile},
+        {"weekly-runs-out-before-reset", snapshotOf(usageOf(fiveHoursRunningOut, weekRunningOut))},
+        {"lasts-until-reset", snapshotOf(usageOf(lastingFiveHours, lastingWeek))},
     };
 }
 

@@ -1,0 +1,48 @@
+#include "panels/limit_notice_text.h"
+
+#include <string>
+
+#include "panels/countdown_formatter.h"
+#include "panels/panel_content.h"
+#include "panels/whole_number.h"
+
+namespace tallyfin {
+namespace {
+
+std::string figuresOf(const LimitAlert& alert) {
+    if (!alert.window) {
+        return {};
+    }
+    std::string figures;
+    if (alert.remainingPercent) {
+        figures = wholeNumberText(*alert.remainingPercent) + "% left";
+    }
+    if (alert.secondsToReset) {
+        figures += (figures.empty() ? "resets in " : ", resets in ") +
+                   CountdownFormatter::string(*alert.secondsToReset);
+    }
+    const std::string title =
+        alert.window == AllowanceWindow::fiveHour ? primaryWindowTitle : weeklyWindowTitle;
+    return figures.empty() ? title : title + ": " + figures;
+}
+
+std::string summaryOf(const LimitAlert& alert) {
+    switch (alert.kind) {
+        case LimitAlert::Kind::runningLow:
+            return "Codex allowance running low";
+        case LimitAlert::Kind::limitReached:
+            return "Codex usage limit reached";
+        case LimitAlert::Kind::allowanceReset:
+            return alert.window == AllowanceWindow::weekly ? "Your weekly allowance has reset."
+                                                           : "Your 5-hour allowance has reset.";
+    }
+    return {};
+}
+
+}  // namespace
+
+DesktopNotice limitNotice(const LimitAlert& alert) {
+    return {summaryOf(alert), figuresOf(alert)};
+}
+
+}  // namespace tallyfin

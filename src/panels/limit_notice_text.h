@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/desktop_notifier.h"
+#include "state/limit_alert.h"
+
+namespace tallyfin {
+
+// The notice of a limit alert: what happened, then the window's figures as the panel tells
+// them, "5-hour allowance: 8% left, resets in 1h 12m".
+[[nodiscard]] DesktopNotice limitNotice(const LimitAlert& alert);
+
+}  // namespace tallyfin
