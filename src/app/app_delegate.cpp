@@ -7,7 +7,7 @@ namespace tallyfin {
 
 AppDelegate::AppDelegate(AppEnvironment environment)
     : environment_(std::move(environment)),
-      viewModel_(UsageViewModel::create(environment_.usageService, environment_.services)),
+      viewModel_(UsageViewModel::create(environment_.services)),
       splashWindow_(std::make_unique<SplashWindowController>(environment_.services.queue)) {}
 
 AppDelegate::~AppDelegate() = default;
