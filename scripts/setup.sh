@@ -11,6 +11,7 @@ packages=(
     nlohmann-json3-dev libicu-dev libqrencode-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev libxcb-xfixes0-dev xvfb xauth x11-utils xdotool imagemagick dbus libdbusmenu-tools
+    procps
     fonts-dejavu-core git
     dpkg-dev lintian appstream desktop-file-utils
 )
