@@ -29,7 +29,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int rounds = 20;
+constexpr int rounds = 30;
 
 // The main thread of the bench: posted jobs wait until it runs them. No fetch here comes near
 // the runner's deadline, so timers are dropped.
@@ -64,35 +64,35 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The first round apart (it loads what a later one finds loaded), the median of the others.
 struct Timings {
-    double first = 0;
-    double median = 0;
+    std::optional<double> first;
+    std::vector<double> later;
     bool allSucceeded = true;
+
+    void add(double milliseconds, bool succeeded) {
+        if (first) {
+            later.push_back(milliseconds);
+        } else {
+            first = milliseconds;
+        }
+        allSucceeded = allSucceeded && succeeded;
+    }
+    [[nodiscard]] double median() {
+        std::sort(later.begin(), later.end());
+        return later[later.size() / 2];
+    }
 };
 
-// The first round apart (it loads what a later one finds loaded), the median of the others.
 template <typename Fetch>
-Timings timeRounds(Fetch fetch) {
-    Timings timings;
-    std::vector<double> later;
-    for (int round = 0; round < rounds; ++round) {
-        const Clock::time_point start = Clock::now();
-        const bool succeeded = fetch();
-        const double spent = millisecondsSince(start);
-        timings.allSucceeded = timings.allSucceeded && succeeded;
-        if (round == 0) {
-            timings.first = spent;
-        } else {
-            later.push_back(spent);
-        }
-    }
-    std::sort(later.begin(), later.end());
-    timings.median = later[later.size() / 2];
-    return timings;
+void timeOne(Timings& timings, Fetch fetch) {
+    const Clock::time_point start = Clock::now();
+    const bool succeeded = fetch();
+    timings.add(millisecondsSince(start), succeeded);
 }
 
-void print(const char* way, const Timings& timings) {
-    std::printf("%-44s %10.1f %10.1f  %s\n", way, timings.first, timings.median,
+void print(const char* way, Timings& timings) {
+    std::printf("%-44s %10.1f %10.1f  %s\n", way, timings.first.value_or(0), timings.median(),
                 timings.allSucceeded ? "record" : "FAILED");
 }
 
@@ -107,33 +107,35 @@ int main(int argc, char** argv) {
     const std::string origin = argv[1];
     const std::string caBundle = argv[2];
 
+    const CurlGlobal curl;
+    const CodexUsageService service(
+        CodexAuthService::forCurrentUser(),
+        std::make_shared<CurlHttpSession>(
+            std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor), caBundle),
+        std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(origin));
+    WaitingQueue queue;
+    HelperFetchRunner runner(queue, argv[3]);
+
+    // The two ways take turns, so that both meet the same load of the machine.
     Timings inProcess;
-    {
-        const CurlGlobal curl;
-        const CodexUsageService service(
-            CodexAuthService::forCurrentUser(),
-            std::make_shared<CurlHttpSession>(
-                std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor), caBundle),
-            std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(origin));
-        inProcess = timeRounds([&service] {
+    Timings throughHelper;
+    for (int round = 0; round < rounds; ++round) {
+        timeOne(inProcess, [&service] {
             FetchOutcome outcome = FetchError{FetchCancelled{}};
             std::jthread([&](std::stop_token stop) {
                 outcome = decodeFetchResult(service.fetchUsage(stop));
             }).join();
             return std::holds_alternative<CodexUsage>(outcome);
         });
+        timeOne(throughHelper, [&] {
+            std::optional<FetchOutcome> outcome;
+            runner.start([&outcome](FetchOutcome delivered) { outcome = std::move(delivered); });
+            while (!outcome) {
+                queue.runNext();
+            }
+            return std::holds_alternative<CodexUsage>(*outcome);
+        });
     }
-
-    WaitingQueue queue;
-    HelperFetchRunner runner(queue, argv[3]);
-    const Timings throughHelper = timeRounds([&] {
-        std::optional<FetchOutcome> outcome;
-        runner.start([&outcome](FetchOutcome delivered) { outcome = std::move(delivered); });
-        while (!outcome) {
-            queue.runNext();
-        }
-        return std::holds_alternative<CodexUsage>(*outcome);
-    });
     rusage helpers{};
     getrusage(RUSAGE_CHILDREN, &helpers);
 

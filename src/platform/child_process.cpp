@@ -135,8 +135,8 @@ ChildProcess::~ChildProcess() {
 }
 
 ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
+    constexpr std::size_t readStep = 64 * 1024;
     Output output;
-    std::array<char, 64 * 1024> buffer{};
     // Until the output ends or the program does: a descendant it left behind may hold the pipe
     // open for as long as it likes. Whatever the program wrote is in the pipe once it has ended.
     std::array<pollfd, 2> watched{pollfd{.fd = output_, .events = POLLIN, .revents = 0},
@@ -151,11 +151,18 @@ ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
         }
         const bool ended = (watched[1].revents & POLLIN) != 0;
         while (true) {
-            const ssize_t count = read(output_, buffer.data(), buffer.size());
-            if (count < 0 && errno == EINTR) {
+            // Straight into the output, one byte past the cap at most, so that a program that
+            // writes more is told from one that writes just the cap.
+            const std::size_t kept = output.bytes.size();
+            const std::size_t room = std::min(readStep, maxBytes + 1 - kept);
+            output.bytes.resize(kept + room);
+            const ssize_t count = read(output_, output.bytes.data() + kept, room);
+            const int error = errno;
+            output.bytes.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            if (count < 0 && error == EINTR) {
                 continue;
             }
-            if (count < 0 && errno == EAGAIN) {
+            if (count < 0 && error == EAGAIN) {
                 reading = !ended;
                 break;
             }
@@ -163,14 +170,13 @@ ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
                 reading = false;
                 break;
             }
-            const auto length = static_cast<std::size_t>(count);
-            if (length > maxBytes - output.bytes.size()) {
+            if (output.bytes.size() > maxBytes) {
+                output.bytes.clear();
                 output.overflowed = true;
                 signal(SIGKILL);
                 reading = false;
                 break;
             }
-            output.bytes.append(buffer.data(), length);
         }
     }
     closeIfOpen(output_);
