@@ -325,9 +325,14 @@ item="org.kde.StatusNotifierItem-$app_pid-1"
 wait_until 10 file_has "$tmp/watcher-end.out" "registered $item" || fail "the item did not register"
 wait_until 10 helper_running || fail "no fetch helper runs while the server is silent"
 helper=$(helper_of_app)
-[ "$(readlink "/proc/$helper/exe")" = "$prefix/libexec/tallyfin/tallyfin-loopback-fetch" ] ||
-    fail "the app runs $(readlink "/proc/$helper/exe"), not its own fetch helper"
-[ -n "$(network_libraries_of "$helper")" ] || fail "the helper maps no TLS stack"
+# Only root may look into the helper: it is closed to the user's other processes.
+if helper_program=$(readlink "/proc/$helper/exe" 2>/dev/null); then
+    [ "$helper_program" = "$prefix/libexec/tallyfin/tallyfin-loopback-fetch" ] ||
+        fail "the app runs $helper_program, not its own fetch helper"
+    [ -n "$(network_libraries_of "$helper")" ] || fail "the helper maps no TLS stack"
+else
+    echo "SKIPPED two checks: only root may see which program the helper runs and what it maps"
+fi
 # The token is where it belongs: in the helper, for the length of one fetch.
 if copies=$(mappings_holding "$helper" "$token"); then
     [ "$copies" -gt 0 ] || fail "the search of the helper's memory does not find the token it sends"
