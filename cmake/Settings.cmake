@@ -29,3 +29,10 @@ else()
 endif()
 
 set(TALLYFIN_APP_ID "app.tallyfin.Tallyfin")
+
+# The fetch helpers' folder, and the way to it from the apps' folder. The build tree lays the two
+# out the same way, so an app finds its helper beside itself wherever it runs from.
+set(TALLYFIN_HELPER_DIR "${CMAKE_INSTALL_LIBEXECDIR}/tallyfin")
+file(RELATIVE_PATH TALLYFIN_HELPER_DIR_FROM_APP
+    "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/tallyfin")
+set(TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-fetch")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time, memory and idle cost of the installed app against the loopback usage server,
-# beside a minimal Qt Widgets window measured in the same run. Prints figures only.
+# beside a minimal Qt Widgets window measured in the same run, and the cost of one fetch in the
+# fetch helper. Prints figures only.
 set -euo pipefail
 # The app talks to a loopback server; a proxy named in the environment could not reach it.
 unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
@@ -19,7 +20,8 @@ progress "building the Release app and the benchmarks in $build (minutes the fir
 if ! { cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=ON -DTALLYFIN_LOOPBACK_PORT=47824 &&
     cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server \
-        tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench; } \
+        tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench \
+        tallyfin_fetch_bench; } \
     >"$tmp/build.log" 2>&1; then
     cat "$tmp/build.log" >&2
     exit 1
@@ -28,6 +30,8 @@ port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
 now_ms() { date +%s%3N; }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+rss_kb() { awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 # utime + stime of all threads, ended ones included, in clock ticks.
 cpu_ticks() { awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$1/stat"; }
 # "tid switches" for every thread, voluntary and involuntary together.
@@ -89,7 +93,9 @@ app_figures_ms=$(($(now_ms) - start))
 wait_until 20 hidden '^Tallyfin$'
 sleep 1
 app_pss_refreshed=$(pss_kb "$app")
+app_rss_refreshed=$(rss_kb "$app")
 reference_pss=$(pss_kb "$reference")
+reference_rss=$(rss_kb "$reference")
 
 strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$strip")"
@@ -101,6 +107,11 @@ wait_until 10 hidden '^Codex Usage$'
 xdotool mousemove 10 790
 sleep 1
 app_pss_panel=$(pss_kb "$app")
+app_rss_panel=$(rss_kb "$app")
+reference_pss_panel=$(pss_kb "$reference")
+reference_rss_panel=$(rss_kb "$reference")
+app_network_libraries=$(awk '{print $6}' "/proc/$app/maps" |
+    grep -cE '/lib(curl|ssl|crypto|gnutls|proxy)[^/]*\.so' || true)
 
 progress "idling for ${idle_seconds} s to count CPU time and wake-ups"
 app_ticks=$(cpu_ticks "$app")
@@ -116,11 +127,20 @@ reference_switches=$(switches_since "$reference" "$tmp/reference-switches")
 printf '%-52s %10s %12s\n' "figure" "tallyfin" "reference"
 printf '%-52s %10s %12s\n' "start to first window on screen (ms)" "$app_title_ms" "$reference_start_ms"
 printf '%-52s %10s %12s\n' "start to title with figures (ms)" "$app_figures_ms" "-"
+printf '%-52s %10s %12s\n' "RSS after the first refresh (KiB)" "$app_rss_refreshed" "$reference_rss"
 printf '%-52s %10s %12s\n' "PSS after the first refresh (KiB)" "$app_pss_refreshed" "$reference_pss"
-printf '%-52s %10s %12s\n' "PSS after the panel was opened and closed (KiB)" "$app_pss_panel" "$reference_pss"
+printf '%-52s %10s %12s\n' "RSS after the panel was opened and closed (KiB)" "$app_rss_panel" "$reference_rss_panel"
+printf '%-52s %10s %12s\n' "PSS after the panel was opened and closed (KiB)" "$app_pss_panel" "$reference_pss_panel"
+printf '%-52s %10s %12s\n' "RSS of the app to the window's, panel opened and closed" \
+    "$(ratio "$app_rss_panel" "$reference_rss_panel")" "-"
+printf '%-52s %10s %12s\n' "TLS, HTTP and proxy libraries mapped" "$app_network_libraries" "-"
 printf '%-52s %10s %12s\n' "CPU ticks over ${idle_seconds} s idle (1 tick = 1/$(getconf CLK_TCK) s)" "$app_ticks" "$reference_ticks"
 printf '%-52s %10s %12s\n' "context switches over ${idle_seconds} s idle" "$app_switches" "$reference_switches"
 
+echo
+progress "timing fetches in process and through the fetch helper"
+HOME="$home" "$build/bench/tallyfin_fetch_bench" "https://127.0.0.1:$port" "$build/loopback-ca/ca.pem" \
+    "$prefix/libexec/tallyfin/tallyfin-loopback-fetch"
 echo
 progress "timing rebuilds and paints of the full panel"
 QT_QPA_PLATFORM=offscreen "$build/bench/tallyfin_panel_bench"

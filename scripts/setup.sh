@@ -12,7 +12,7 @@ packages=(
     nlohmann-json3-dev libicu-dev libqrencode-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus
-    libdbusmenu-tools at-spi2-core python3-pyatspi
+    libdbusmenu-tools at-spi2-core python3-pyatspi procps
     fonts-dejavu-core git
     dpkg-dev lintian appstream desktop-file-utils
     xfce4-panel xfwm4 xfdesktop4 xcompmgr

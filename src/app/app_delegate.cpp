@@ -8,7 +8,7 @@ namespace tallyfin {
 
 AppDelegate::AppDelegate(AppEnvironment environment)
     : environment_(std::move(environment)),
-      viewModel_(UsageViewModel::create(environment_.usageService, environment_.services)),
+      viewModel_(UsageViewModel::create(environment_.services)),
       limitNotices_(LimitNoticeController::create(viewModel_, environment_.services.queue,
                                                   environment_.notifier)),
       splashWindow_(std::make_unique<SplashWindowController>(environment_.services.queue)) {}

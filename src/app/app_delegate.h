@@ -17,7 +17,6 @@ class SplashWindowController;
 // What the delegate builds the app from. The services outlive the delegate.
 struct AppEnvironment {
     UsageViewModelEnvironment services;
-    CodexUsageService usageService;
     std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
     std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>)> makePopover;
     std::function<void()> quit;

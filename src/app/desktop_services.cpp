@@ -5,14 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/fetch_helper_location.h"
 #include "menubar/panel_popover.h"
 #include "panels/usage_menu_view.h"
-#include "platform/boot_clock_thread_waiter.h"
 #include "platform/build_settings.h"
-#include "platform/curl_http_session.h"
-#include "platform/libproxy_lookup.h"
 #include "platform/status_item_switcher.h"
-#include "platform/threaded_proxy_resolver.h"
 #include "usage/user_home_directory.h"
 
 namespace tallyfin {
@@ -34,22 +31,15 @@ DesktopServices::DesktopServices()
     : loginItems_(XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"),
                                                           currentUserHomeDirectory()),
                   executablePath(), std::string(BuildSettings::appId())),
-      fetches_(queue_),
+      fetches_(queue_, fetchHelperBeside(executablePath(), BuildSettings::fetchHelper())),
       heapTrimmer_(queue_),
       notifier_(sessionBus_, QStringLiteral("Tallyfin"), appId()) {
     QCoreApplication::instance()->installEventFilter(&heapTrimmer_);
 }
 
 AppEnvironment DesktopServices::appEnvironment() {
-    auto session = std::make_shared<CurlHttpSession>(
-        std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
-        std::string(BuildSettings::caBundle()));
-    CodexUsageService usageService(CodexAuthService::forCurrentUser(), std::move(session),
-                                   std::make_shared<BootClockWaiter>(),
-                                   CodexUsageService::endpointFor(BuildSettings::usageOrigin()));
     return AppEnvironment{
         UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
-        std::move(usageService),
         [this] { return std::make_unique<StatusItemSwitcher>(appId(), sessionBus_); },
         [this](std::shared_ptr<UsageViewModel> viewModel) {
             return std::make_unique<PanelPopover>([this, viewModel = std::move(viewModel)] {

@@ -4,13 +4,12 @@
 
 #include "app/app_delegate.h"
 #include "app/idle_heap_trimmer.h"
-#include "platform/curl_global.h"
 #include "platform/freedesktop_notifier.h"
 #include "platform/qt_main_queue.h"
 #include "platform/session_bus_link.h"
 #include "platform/system_wall_clock.h"
 #include "platform/xdg_autostart_login_items.h"
-#include "state/threaded_fetch_runner.h"
+#include "state/helper_fetch_runner.h"
 
 namespace tallyfin {
 
@@ -22,18 +21,17 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    // The delegate's environment: the services above, the usage service of the build's
-    // endpoint and trust store, and the desktop's status item with the panel under it.
+    // The delegate's environment: the services above, fetches through the app's own fetch
+    // helper, and the desktop's status item with the panel under it.
     [[nodiscard]] AppEnvironment appEnvironment();
 
     [[nodiscard]] SessionBusLink& sessionBus() { return sessionBus_; }
 
 private:
-    CurlGlobal curl_;
     QtMainQueue queue_;
     SystemWallClock clock_;
     XdgAutostartLoginItems loginItems_;
-    ThreadedFetchRunner fetches_;
+    HelperFetchRunner fetches_;
     IdleHeapTrimmer heapTrimmer_;
     SessionBusLink sessionBus_;
     FreedesktopNotifier notifier_;

@@ -5,7 +5,7 @@
 
 namespace tallyfin {
 
-// A blocking wait on a worker thread, measured on the boot clock and ended at once by the stop
+// A blocking wait of the fetch helper, measured on the boot clock and ended at once by the stop
 // token.
 class Waiter {
 public:

@@ -16,5 +16,8 @@ std::string_view supportUrl();
 std::string_view shortVersion();
 // Reverse-domain identifier, used for the desktop entry and the autostart entry.
 std::string_view appId();
+// Where the app's own fetch helper lies, relative to the folder of the app's executable, for
+// instance "../libexec/tallyfin/tallyfin-fetch".
+std::string_view fetchHelper();
 
 }  // namespace tallyfin::BuildSettings

@@ -36,7 +36,7 @@ enum class HttpFailure {
 
 using HttpResult = std::variant<HttpReply, HttpFailure>;
 
-// Performs one blocking transfer on the calling (worker) thread.
+// Performs one blocking transfer on the calling thread (the fetch helper's).
 class HttpSession {
 public:
     virtual ~HttpSession() = default;

@@ -38,10 +38,8 @@ void runAutomaticRefreshPass(MainTask& task, std::weak_ptr<UsageViewModel> owner
 
 }  // namespace
 
-std::shared_ptr<UsageViewModel> UsageViewModel::create(CodexUsageService usageService,
-                                                       UsageViewModelEnvironment environment) {
-    auto viewModel =
-        std::make_shared<UsageViewModel>(PassKey{}, std::move(usageService), environment);
+std::shared_ptr<UsageViewModel> UsageViewModel::create(UsageViewModelEnvironment environment) {
+    auto viewModel = std::make_shared<UsageViewModel>(PassKey{}, environment);
     // The initial refresh keeps the view model alive until that refresh has ended.
     MainTask::start(environment.queue,
                     [viewModel](MainTask&) { viewModel->refresh([viewModel] {}); });
@@ -52,10 +50,8 @@ std::shared_ptr<UsageViewModel> UsageViewModel::create(CodexUsageService usageSe
     return viewModel;
 }
 
-UsageViewModel::UsageViewModel(PassKey, CodexUsageService usageService,
-                               UsageViewModelEnvironment environment)
-    : usageService_(std::move(usageService)),
-      environment_(environment),
+UsageViewModel::UsageViewModel(PassKey, UsageViewModelEnvironment environment)
+    : environment_(environment),
       launchAtLoginEnabled_(environment_.loginItems.status() == LoginItemStatus::enabled) {}
 
 UsageViewModel::~UsageViewModel() {
@@ -89,7 +85,7 @@ void UsageViewModel::refresh(Job done) {
     assign(isRefreshing_, true);
     assign(lastRefreshAttempt_, now());
     environment_.fetches.start(
-        usageService_, [owner = weak_from_this(), done = std::move(done)](FetchOutcome outcome) {
+        [owner = weak_from_this(), done = std::move(done)](FetchOutcome outcome) {
             const auto viewModel = owner.lock();
             if (!viewModel) {
                 return;

@@ -12,7 +12,7 @@
 #include "platform/wall_clock.h"
 #include "state/fetch_runner.h"
 #include "usage/codex_usage.h"
-#include "usage/codex_usage_service.h"
+#include "usage/fetch_outcome.h"
 
 namespace tallyfin {
 
@@ -30,8 +30,7 @@ class UsageViewModel : public std::enable_shared_from_this<UsageViewModel> {
 public:
     // Builds the view model and queues the initial refresh and the five-minute loop; neither
     // starts before control has returned to the main loop.
-    static std::shared_ptr<UsageViewModel> create(CodexUsageService usageService,
-                                                  UsageViewModelEnvironment environment);
+    static std::shared_ptr<UsageViewModel> create(UsageViewModelEnvironment environment);
 
     UsageViewModel(const UsageViewModel&) = delete;
     UsageViewModel& operator=(const UsageViewModel&) = delete;
@@ -83,7 +82,7 @@ private:
     struct PassKey {};
 
 public:
-    UsageViewModel(PassKey, CodexUsageService usageService, UsageViewModelEnvironment environment);
+    UsageViewModel(PassKey, UsageViewModelEnvironment environment);
 
 private:
     // Every store is announced first, even of an equal value.
@@ -91,7 +90,6 @@ private:
     void assign(Field& field, Value&& value);
     void finishRefresh(FetchOutcome outcome);
 
-    CodexUsageService usageService_;
     UsageViewModelEnvironment environment_;
     std::shared_ptr<MainTask> automaticRefreshTask_;
     Signal<> objectWillChange_;

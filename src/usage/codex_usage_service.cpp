@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "usage/codex_usage_decoding.h"
 #include "usage/secret_wipe.h"
 
 namespace tallyfin {
@@ -62,7 +61,7 @@ std::string CodexUsageService::endpointFor(std::string_view origin) {
     return std::string(origin) + "/backend-api/wham/usage";
 }
 
-FetchOutcome CodexUsageService::fetchUsage(std::stop_token stop) const {
+FetchResult CodexUsageService::fetchUsage(std::stop_token stop) const {
     auto firstRead = readSendableToken(authService_);
     if (const auto* error = std::get_if<CodexAuthError>(&firstRead)) {
         return FetchError{*error};
@@ -73,8 +72,8 @@ FetchOutcome CodexUsageService::fetchUsage(std::stop_token stop) const {
 
     while (true) {
         auto outcome = attempt(token, stop);
-        if (auto* usage = std::get_if<CodexUsage>(&outcome)) {
-            return std::move(*usage);
+        if (auto* reply = std::get_if<UsageReply>(&outcome)) {
+            return std::move(*reply);
         }
         if (std::holds_alternative<FetchCancelled>(outcome)) {
             return FetchError{FetchCancelled{}};
@@ -114,7 +113,7 @@ FetchOutcome CodexUsageService::fetchUsage(std::stop_token stop) const {
     }
 }
 
-std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::attempt(
+std::variant<UsageReply, CodexUsageError, FetchCancelled> CodexUsageService::attempt(
     const AccessToken& token, std::stop_token stop) const {
     constexpr std::string_view bearer = "Bearer ";
     HttpRequest request{.url = endpoint_,
@@ -128,7 +127,7 @@ std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::att
     authorization.reserve(bearer.size() + token.reveal().size());
     authorization.append(bearer).append(token.reveal());
 
-    const HttpResult result = session_->get(request, std::move(stop));
+    HttpResult result = session_->get(request, std::move(stop));
     if (const auto* failure = std::get_if<HttpFailure>(&result)) {
         switch (*failure) {
             case HttpFailure::transport:
@@ -139,16 +138,13 @@ std::variant<CodexUsage, CodexUsageError, FetchCancelled> CodexUsageService::att
                 return FetchCancelled{};
         }
     }
-    const auto& reply = std::get<HttpReply>(result);
+    auto reply = std::get<HttpReply>(std::move(result));
     if (reply.status >= 200 && reply.status <= 299) {
         // No usage record is that large, and asking again would most likely bring the same.
         if (reply.bodyTooLarge) {
             return CodexUsageError::invalidData;
         }
-        if (auto usage = decodeCodexUsage(reply.body)) {
-            return std::move(*usage);
-        }
-        return CodexUsageError::invalidData;
+        return UsageReply{std::move(reply.body)};
     }
     return errorForStatus(reply.status);
 }

@@ -14,7 +14,9 @@
 namespace tallyfin {
 
 // The program's only network client: one authenticated GET of the usage endpoint, with one
-// retry after a rejected token and two after transient failures.
+// retry after a rejected token and two after transient failures. It runs in the fetch helper,
+// a process of its own per fetch, so that neither the token nor the TLS stack ever reaches the
+// app; the app decodes the reply body the helper passes on.
 class CodexUsageService {
 public:
     static constexpr std::chrono::milliseconds defaultIdleTimeout{20'000};
@@ -30,11 +32,13 @@ public:
     // The usage endpoint of an origin such as "https://chatgpt.com".
     static std::string endpointFor(std::string_view origin);
 
-    // Blocking; runs on a worker thread. Ends with FetchCancelled as soon as `stop` is triggered.
-    [[nodiscard]] FetchOutcome fetchUsage(std::stop_token stop) const;
+    // Blocking. Ends with FetchCancelled as soon as `stop` is triggered. A 2xx reply ends the
+    // fetch with its body undecoded: one that does not decode is invalidData, which is never
+    // retried, so decoding it later changes nothing in the rules.
+    [[nodiscard]] FetchResult fetchUsage(std::stop_token stop) const;
 
 private:
-    [[nodiscard]] std::variant<CodexUsage, CodexUsageError, FetchCancelled> attempt(
+    [[nodiscard]] std::variant<UsageReply, CodexUsageError, FetchCancelled> attempt(
         const AccessToken& token, std::stop_token stop) const;
 
     CodexAuthService authService_;

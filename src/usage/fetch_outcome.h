@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "usage/codex_auth_error.h"
 #include "usage/codex_usage.h"
 #include "usage/codex_usage_error.h"
+#include "usage/fetch_helper_error.h"
 
 namespace tallyfin {
 
@@ -15,11 +17,22 @@ struct FetchCancelled {
     bool operator==(const FetchCancelled&) const = default;
 };
 
-using FetchError = std::variant<CodexAuthError, CodexUsageError, FetchCancelled>;
+using FetchError = std::variant<CodexAuthError, CodexUsageError, FetchCancelled, FetchHelperError>;
 
 using FetchOutcome = std::variant<CodexUsage, FetchError>;
 
-// The user-facing text of a failure, or none when the failure has none (a cancellation).
+// The body of a 2xx usage reply, as it came, before the app has decoded it.
+struct UsageReply {
+    std::string body;
+
+    bool operator==(const UsageReply&) const = default;
+};
+
+// What a fetch ends with in the helper: the reply to decode, or the failure.
+using FetchResult = std::variant<UsageReply, FetchError>;
+
+// The user-facing text of a failure, or none when the failure has none (a cancellation, a
+// helper that gave no report).
 [[nodiscard]] inline std::optional<std::string_view> userMessage(const FetchError& error) {
     if (const auto* auth = std::get_if<CodexAuthError>(&error)) {
         return message(*auth);
@@ -29,5 +42,9 @@ using FetchOutcome = std::variant<CodexUsage, FetchError>;
     }
     return std::nullopt;
 }
+
+// The app's reading of a fetch: the reply decoded strictly into a record, where a body that does
+// not decode is invalidData; a failure stays as it is.
+[[nodiscard]] FetchOutcome decodeFetchResult(FetchResult result);
 
 }  // namespace tallyfin

@@ -66,7 +66,6 @@ protected:
     AppEnvironment environment() {
         return AppEnvironment{
             UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_},
-            CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "https://x"),
             [this] {
                 auto item = std::make_unique<RecordingStatusItem>();
                 statusItem_ = item.get();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The installed app against a loopback usage server, under Xvfb with a private session bus:
 # the indicator strip without a status notifier watcher, the status notifier item with one, and
-# the notice before the limit through a stand-in for the desktop's notification server.
+# the notice before the limit through a stand-in for the desktop's notification server, and the
+# fetch helper: what the app maps and holds, and what is left of a fetch when the app ends.
 # Usage: end_to_end_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER WATCHER_STUB NOTIFICATION_SERVER
+#        MEMORY_SEARCH
 set -uo pipefail
 # The app talks to a loopback server; a proxy named in the environment could not reach it.
 unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
@@ -12,6 +14,7 @@ source="$2"
 server_binary="$3"
 watcher_binary="$4"
 notification_server_binary="$5"
+memory_search="$6"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 token="e2e-sample-token-41d8cd98"
 expected_title="Codex H73%/D15%/W56%"
@@ -25,6 +28,7 @@ source "$source/scripts/lib/background_processes.sh"
 
 fail() {
     echo "FAILED: $*"
+    [ -n "${server_pid:-}" ] && kill -CONT "$server_pid" 2>/dev/null
     if [ -n "${DISPLAY:-}" ] && import -window root "$build/end-to-end-failure.png" 2>/dev/null; then
         echo "the screen at the failure: $build/end-to-end-failure.png"
     fi
@@ -45,13 +49,37 @@ not_visible_named() { ! visible_named "$1"; }
 strip_title() { xdotool search --onlyvisible --name '^Codex H' getwindowname 2>/dev/null | head -n 1; }
 strip_title_is() { [ "$(strip_title)" = "$1" ]; }
 file_has() { grep -q -- "$2" "$1" 2>/dev/null; }
+# The app's fetch helper while one runs: its only child.
+helper_of_app() { pgrep -P "$app_pid" | head -n 1; }
+helper_running() { [ -n "$(helper_of_app)" ]; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+# Ended, though perhaps not yet reaped by whoever took it over.
+process_dead() { process_gone "$1" || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+# Shared libraries of the TLS and HTTP stack that process $1 maps.
+network_libraries_of() {
+    awk '{print $6}' "/proc/$1/maps" | grep -E '/lib(curl|ssl|crypto|gnutls|proxy)[^/]*\.so' | sort -u
+}
+# Root may open any process's memory. Run without the capability that allows it, a process of
+# root's meets the checks a user's process meets with another of the same user.
+if [ "$(id -u)" -eq 0 ]; then
+    without_tracing=(setpriv --bounding-set=-sys_ptrace)
+else
+    without_tracing=()
+fi
+# Whether another process of the user could open the memory of process $1, as a debugger would.
+memory_open_to_others() {
+    "${without_tracing[@]}" dd if="/proc/$1/mem" of=/dev/null bs=1 count=0 2>/dev/null
+}
+# How many readable mappings of process $1 hold the text $2; fails when its memory cannot be read.
+mappings_holding() { "$memory_search" "$1" "$2"; }
 
 # Install: the app with its desktop entry and icon, and the loopback variant beside it.
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null ||
     fail "cmake --install of the loopback variant"
-for file in bin/tallyfin bin/tallyfin-loopback share/applications/app.tallyfin.Tallyfin.desktop \
+for file in bin/tallyfin bin/tallyfin-loopback libexec/tallyfin/tallyfin-fetch \
+    libexec/tallyfin/tallyfin-loopback-fetch share/applications/app.tallyfin.Tallyfin.desktop \
     share/icons/hicolor/scalable/apps/app.tallyfin.Tallyfin.svg; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -69,7 +97,8 @@ cp "$source/tools/usage_server/sample-usage.json" "$reply"
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" --reply-file "$reply" --log "$tmp/requests.txt" \
     >"$tmp/server.log" 2>&1 &
-pids+=($!)
+server_pid=$!
+pids+=($server_pid)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
 
 # A white root window: where a window without a compositor left its corners translucent, they
@@ -95,8 +124,9 @@ home="$tmp/home"
 mkdir -p "$home/.codex"
 printf '{"tokens": {"access_token": "%s"}}\n' "$token" >"$home/.codex/auth.json"
 
+launcher=()
 start_app() {
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" "$app" >"$tmp/app-$1.out" 2>&1 &
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" "${launcher[@]}" "$app" >"$tmp/app-$1.out" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
 }
@@ -117,6 +147,10 @@ splash_size=$(xdotool getwindowgeometry "$splash" 2>/dev/null | sed -n 's/.*Geom
 wait_until 20 strip_title_is "$expected_title" || fail "title '$(strip_title)', expected '$expected_title'"
 wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
 echo "splash gone within $((SECONDS - splash_shown)) s of appearing"
+
+# The figures came through the helper; the app itself never mapped the TLS and HTTP stack.
+mapped=$(network_libraries_of "$app_pid")
+[ -z "$mapped" ] || fail "the app maps $mapped"
 
 strip=$(xdotool search --onlyvisible --name '^Codex H' 2>/dev/null | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$strip")"
@@ -190,6 +224,17 @@ wait_until 10 panel_has_focus || fail "the panel opened without the keyboard's f
 xdotool key --clearmodifiers Tab Return
 wait_until 30 strip_title_is "$expected_title ⚠ stale" ||
     fail "after a failed refresh the title is '$(strip_title)'"
+
+# Two fetches later, no copy of the token anywhere in the app's memory. The failure message the
+# binary carries shows that the search reads that memory.
+if ! known=$(mappings_holding "$app_pid" "The latest refresh failed."); then
+    echo "SKIPPED one check: the app's memory may not be read here (run as root to search it for the token)"
+else
+    [ "$known" -gt 0 ] || fail "the search of the app's memory does not find a text the app holds"
+    copies=$(mappings_holding "$app_pid" "$token")
+    [ "$copies" -eq 0 ] || fail "$copies mappings of the app's memory hold the access token"
+fi
+[ -z "$(network_libraries_of "$app_pid")" ] || fail "the app maps $(network_libraries_of "$app_pid")"
 stop_app
 
 expected_request="GET /backend-api/wham/usage HTTP/1.1
@@ -285,6 +330,8 @@ wait_until 10 strip_title_is "$expected_title" || fail "no strip after the sessi
 stop_app
 
 echo "== a word before the limit (a notification server on the bus)"
+# The bus that went away above must be gone before another takes its address.
+wait "$bus_pid" 2>/dev/null
 start_bus
 export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 "$notification_server_binary" >"$tmp/notifications.out" 2>&1 &
@@ -300,5 +347,56 @@ expected_notice=$(printf 'notify\tTallyfin\tapp.tallyfin.Tallyfin\tapp.tallyfin.
 printf '%s\n' "$notices" | grep -qx -- "$expected_notice" && [ "$(printf '%s\n' "$notices" | wc -l)" -eq 1 ] ||
     fail "the notification server got other than one notice of 8 % left: $notices"
 stop_app
+kill "$bus_pid"
+cp "$source/tools/usage_server/sample-usage.json" "$reply"
+
+echo "== a fetch under way when the app ends"
+# The bus that went away above must be gone before another takes its address.
+wait "$bus_pid" 2>/dev/null
+start_bus
+export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+"$watcher_binary" >"$tmp/watcher-end.out" 2>&1 &
+pids+=($!)
+wait_until 10 file_has "$tmp/watcher-end.out" ready || fail "the watcher stub did not start"
+# A server that accepts connections and then says nothing, so the first fetch stays under way.
+kill -STOP "$server_pid"
+# As the probe of memory_open_to_others runs, so that the probe may open what the user's
+# processes may open.
+launcher=("${without_tracing[@]}")
+
+start_app quit
+item="org.kde.StatusNotifierItem-$app_pid-1"
+wait_until 10 file_has "$tmp/watcher-end.out" "registered $item" || fail "the item did not register"
+wait_until 10 helper_running || fail "no fetch helper runs while the server is silent"
+helper=$(helper_of_app)
+# Only root may look into the helper: it is closed to the user's other processes.
+if helper_program=$(readlink "/proc/$helper/exe" 2>/dev/null); then
+    [ "$helper_program" = "$prefix/libexec/tallyfin/tallyfin-loopback-fetch" ] ||
+        fail "the app runs $helper_program, not its own fetch helper"
+    [ -n "$(network_libraries_of "$helper")" ] || fail "the helper maps no TLS stack"
+else
+    echo "SKIPPED two checks: only root may see which program the helper runs and what it maps"
+fi
+# The token is where it belongs: in the helper, for the length of one fetch.
+if copies=$(mappings_holding "$helper" "$token"); then
+    [ "$copies" -gt 0 ] || fail "the search of the helper's memory does not find the token it sends"
+fi
+if memory_open_to_others "$app_pid"; then
+    ! memory_open_to_others "$helper" || fail "the helper's memory is open to the user's other processes"
+else
+    echo "SKIPPED one check: no process may open another's memory here, so the helper's refusal tells nothing"
+fi
+menu_event 7
+wait_until 10 process_gone "$app_pid" || fail "Quit did not end the app"
+wait "$app_pid" 2>/dev/null
+process_gone "$helper" || fail "the fetch helper $helper outlived the app that quit"
+
+start_app killed
+wait_until 10 helper_running || fail "no fetch helper runs while the server is silent"
+helper=$(helper_of_app)
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null
+wait_until 5 process_dead "$helper" || fail "the fetch helper $helper outlived the app that was killed"
+kill -CONT "$server_pid"
 
 echo "PASSED"

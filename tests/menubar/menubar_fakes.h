@@ -14,7 +14,7 @@ namespace tallyfin {
 // Holds each started fetch until the test finishes it with an outcome of its choice.
 class HeldFetchRunner final : public FetchRunner {
 public:
-    void start(CodexUsageService /*service*/, std::function<void(FetchOutcome)> deliver) override {
+    void start(std::function<void(FetchOutcome)> deliver) override {
         pending_.push_back(std::move(deliver));
     }
     void finish(FetchOutcome outcome) {

@@ -68,9 +68,7 @@ protected:
     HeldFetchRunner fetches_;
     FakeLoginItems loginItems_;
     std::shared_ptr<UsageViewModel> viewModel_ =
-        UsageViewModel::create(CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr,
-                                                 "https://127.0.0.1/backend-api/wham/usage"),
-                               UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_});
+        UsageViewModel::create(UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_});
     RecordingStatusItem* item_ = nullptr;
     RecordingPopover* popover_ = nullptr;
     std::shared_ptr<StatusItemController> controller_;
@@ -116,9 +114,8 @@ TEST_F(StatusItemControllerTest, ColoursTheTitleByPaceUnlessARefreshFailed) {
         SCOPED_TRACE(c.name);
         VirtualMainQueue queue;
         HeldFetchRunner fetches;
-        auto viewModel = UsageViewModel::create(
-            CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "https://x"),
-            UsageViewModelEnvironment{queue, queue, fetches, loginItems_});
+        auto viewModel =
+            UsageViewModel::create(UsageViewModelEnvironment{queue, queue, fetches, loginItems_});
         auto statusItem = std::make_unique<RecordingStatusItem>();
         auto& item = *statusItem;
         auto controller = StatusItemController::create(viewModel, queue, std::move(statusItem),

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of a built Release tree: made with CPack, unpacked into a temporary root
 # (never installed on this machine), its control fields and files checked, lintian, appstreamcli
-# and desktop-file-validate run on it, and the unpacked app started under Xvfb with a private
-# session bus until its title shows.
+# and desktop-file-validate run on it, the unpacked fetch helper run once, and the unpacked app
+# started under Xvfb with a private session bus until its title shows.
 # Usage: package_test.sh SOURCE_DIR RELEASE_TREE VERSION
 set -uo pipefail
 
@@ -12,7 +12,7 @@ version="$3"
 app_id=app.tallyfin.Tallyfin
 icon_sizes=(16 22 24 32 48 64 128 256)
 
-for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify Xvfb xdotool; do
+for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify Xvfb xdotool readelf; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
         exit 77
@@ -62,6 +62,7 @@ files=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
 echo "$files"
 expected=(
     usr/bin/tallyfin
+    usr/libexec/tallyfin/tallyfin-fetch
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -86,6 +87,23 @@ for size in "${icon_sizes[@]}"; do
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] ||
         fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
 done
+
+echo "== the app and its fetch helper"
+# The app, which runs all day, links no HTTP or TLS library; its helper does, for one fetch.
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+network_libraries='^lib(curl|ssl|crypto|gnutls|proxy)[.-]'
+if needed "$root/usr/bin/tallyfin" | grep -E "$network_libraries"; then
+    fail "the app links the libraries above"
+fi
+needed "$root/usr/libexec/tallyfin/tallyfin-fetch" | grep -q '^libcurl' ||
+    fail "the fetch helper does not link libcurl"
+# Without a Codex sign-in the helper reports just that.
+helper_home="$tmp/helper-home"
+mkdir -p "$helper_home"
+report=$(HOME="$helper_home" "$root/usr/libexec/tallyfin/tallyfin-fetch" </dev/null)
+status=$?
+[ $status -eq 0 ] && [ "$report" = $'tallyfin-fetch 1\nerror notFound' ] ||
+    fail "the unpacked fetch helper ended with status $status and wrote: $report"
 
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 ||

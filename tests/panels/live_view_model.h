@@ -13,7 +13,7 @@ namespace tallyfin {
 // Fetches that end when the test says so, with the outcome it gives.
 class HeldFetchRunner final : public FetchRunner {
 public:
-    void start(CodexUsageService, std::function<void(FetchOutcome)> deliver) override {
+    void start(std::function<void(FetchOutcome)> deliver) override {
         pending_.push_back(std::move(deliver));
     }
     [[nodiscard]] std::size_t inFlight() const { return pending_.size(); }
@@ -45,9 +45,8 @@ struct LiveViewModel {
     VirtualMainQueue queue;
     HeldFetchRunner fetches;
     SwitchableLoginItems loginItems;
-    std::shared_ptr<UsageViewModel> viewModel = UsageViewModel::create(
-        CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "https://localhost"),
-        {queue, queue, fetches, loginItems});
+    std::shared_ptr<UsageViewModel> viewModel =
+        UsageViewModel::create({queue, queue, fetches, loginItems});
 };
 
 }  // namespace tallyfin

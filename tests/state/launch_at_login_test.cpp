@@ -172,9 +172,8 @@ TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
         folderCase.prepare(config);
         XdgAutostartLoginItems loginItems(config, "/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
         ViewModelHarness harness;
-        const auto viewModel = UsageViewModel::create(
-            CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "unused"),
-            {harness.queue, harness.queue, harness.fetches, loginItems});
+        const auto viewModel =
+            UsageViewModel::create({harness.queue, harness.queue, harness.fetches, loginItems});
 
         for (const bool enable : folderCase.requests) {
             viewModel->setLaunchAtLogin(enable);
@@ -195,9 +194,8 @@ TEST(LaunchAtLogin, FailedRegistrationKeepsTheRealStateOfAnExistingEntry) {
     // A relative binary path cannot be written into the entry, so this registration fails.
     XdgAutostartLoginItems failing(config, "tallyfin", "app.tallyfin.Tallyfin");
     ViewModelHarness harness;
-    const auto viewModel = UsageViewModel::create(
-        CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr, "unused"),
-        {harness.queue, harness.queue, harness.fetches, failing});
+    const auto viewModel =
+        UsageViewModel::create({harness.queue, harness.queue, harness.fetches, failing});
 
     viewModel->setLaunchAtLogin(true);
 

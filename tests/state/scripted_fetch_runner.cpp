@@ -4,7 +4,7 @@
 
 namespace tallyfin {
 
-void ScriptedFetchRunner::start(CodexUsageService, std::function<void(FetchOutcome)> deliver) {
+void ScriptedFetchRunner::start(std::function<void(FetchOutcome)> deliver) {
     startTimes_.push_back(queue_.bootTime());
     pending_.push_back(std::move(deliver));
     if (answer_) {

@@ -11,13 +11,14 @@
 
 namespace tallyfin {
 
-// Stands in for the fetch thread: records when each fetch starts and lets the test decide how
-// and when it ends. Outcomes reach the view model through the queue, as from a real thread.
+// Stands in for the fetch helper and its thread: records when each fetch starts and lets the test
+// decide how and when it ends. Outcomes reach the view model through the queue, as from a real
+// thread.
 class ScriptedFetchRunner final : public FetchRunner {
 public:
     explicit ScriptedFetchRunner(VirtualMainQueue& queue) : queue_(queue) {}
 
-    void start(CodexUsageService service, std::function<void(FetchOutcome)> deliver) override;
+    void start(std::function<void(FetchOutcome)> deliver) override;
 
     // Ends the oldest fetch in flight with `outcome` at the queue's next turn.
     void finish(FetchOutcome outcome);

@@ -5,11 +5,7 @@
 namespace tallyfin {
 
 std::shared_ptr<UsageViewModel> ViewModelHarness::makeViewModel() {
-    // Never called: the scripted runner decides every outcome.
-    CodexUsageService unusedService(CodexAuthService("/nonexistent"), nullptr, nullptr,
-                                    "https://unused.invalid/backend-api/wham/usage");
     return UsageViewModel::create(
-        std::move(unusedService),
         {.queue = queue, .clock = queue, .fetches = fetches, .loginItems = loginItems});
 }
 

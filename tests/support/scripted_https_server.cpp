@@ -4,19 +4,22 @@
 
 namespace tallyfin {
 
-ScriptedHttpsServer::ScriptedHttpsServer(const ServerCertificate& certificate)
+ScriptedHttpsServer::ScriptedHttpsServer(const ServerCertificate& certificate, std::uint16_t port)
     : script_(std::make_shared<Script>()),
-      server_(certificate, [script = script_](const ReceivedRequest& request) -> ServerAction {
-          const std::lock_guard lock(script->mutex);
-          script->received.push_back(request);
-          script->arrived.notify_all();
-          if (script->actions.empty()) {
-              return ServerReply{.status = 500, .body = {}, .extraHeaderLines = {}};
-          }
-          ServerAction next = std::move(script->actions.front());
-          script->actions.pop_front();
-          return next;
-      }) {}
+      server_(
+          certificate,
+          [script = script_](const ReceivedRequest& request) -> ServerAction {
+              const std::lock_guard lock(script->mutex);
+              script->received.push_back(request);
+              script->arrived.notify_all();
+              if (script->actions.empty()) {
+                  return ServerReply{.status = 500, .body = {}, .extraHeaderLines = {}};
+              }
+              ServerAction next = std::move(script->actions.front());
+              script->actions.pop_front();
+              return next;
+          },
+          port) {}
 
 void ScriptedHttpsServer::enqueue(ServerAction action) {
     const std::lock_guard lock(script_->mutex);

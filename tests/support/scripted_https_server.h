@@ -17,7 +17,8 @@ namespace tallyfin {
 // request it received. A request beyond the script gets a 500 reply.
 class ScriptedHttpsServer {
 public:
-    explicit ScriptedHttpsServer(const ServerCertificate& certificate);
+    // Port 0 takes any free port.
+    explicit ScriptedHttpsServer(const ServerCertificate& certificate, std::uint16_t port = 0);
 
     void enqueue(ServerAction action);
     [[nodiscard]] std::vector<ReceivedRequest> received() const;

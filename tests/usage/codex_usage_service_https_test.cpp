@@ -63,7 +63,7 @@ TEST_F(CodexUsageServiceHttpsTest, FetchesAndDecodesTheUsage) {
     server_.enqueue(
         ServerReply{.status = 200, .body = std::string(usageBody), .extraHeaderLines = {}});
 
-    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(server_.origin()).fetchUsage({}));
 
     ASSERT_TRUE(std::holds_alternative<CodexUsage>(outcome));
     EXPECT_EQ(std::get<CodexUsage>(outcome), usageRecord);
@@ -75,7 +75,7 @@ TEST_F(CodexUsageServiceHttpsTest, RetriesTransientFailuresOverTheWire) {
     server_.enqueue(CloseMidReply{});
     server_.enqueue(ServerReply{.status = 200, .body = "{}", .extraHeaderLines = {}});
 
-    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(server_.origin()).fetchUsage({}));
 
     EXPECT_TRUE(outcome == FetchOutcome{CodexUsage{}});
     EXPECT_EQ(server_.received().size(), 3U);
@@ -86,7 +86,7 @@ TEST_F(CodexUsageServiceHttpsTest, UntrustedServerIsUnreachableNeverASuccess) {
     ScriptedHttpsServer stranger(untrusted_.server);
     stranger.enqueue(ServerReply{.status = 200, .body = "{}", .extraHeaderLines = {}});
 
-    const FetchOutcome outcome = service(stranger.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(stranger.origin()).fetchUsage({}));
 
     EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::networkUnavailable}});
     EXPECT_TRUE(stranger.received().empty());
@@ -95,7 +95,7 @@ TEST_F(CodexUsageServiceHttpsTest, UntrustedServerIsUnreachableNeverASuccess) {
 TEST_F(CodexUsageServiceHttpsTest, NotHttpIsAnUnexpectedResponseAtOnce) {
     server_.enqueue(NotHttpReply{});
 
-    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(server_.origin()).fetchUsage({}));
 
     EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::invalidResponse}});
     EXPECT_EQ(server_.received().size(), 1U);
@@ -106,7 +106,7 @@ TEST_F(CodexUsageServiceHttpsTest, BodyOverTheCapIsInvalidDataAtOnce) {
                                 .body = std::string(CurlHttpSession::maxBodyBytes + 1, ' '),
                                 .extraHeaderLines = {}});
 
-    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(server_.origin()).fetchUsage({}));
 
     EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::invalidData}});
     EXPECT_EQ(server_.received().size(), 1U);
@@ -122,7 +122,7 @@ TEST_F(CodexUsageServiceHttpsTest, RedirectToAnotherOriginIsAnUnexpectedStatus) 
             .extraHeaderLines = {"Location: " + elsewhere.origin() + "/backend-api/wham/usage"}});
     }
 
-    const FetchOutcome outcome = service(server_.origin()).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service(server_.origin()).fetchUsage({}));
 
     EXPECT_TRUE(outcome == FetchOutcome{FetchError{CodexUsageError::serverError}});
     EXPECT_EQ(server_.received().size(), 3U);

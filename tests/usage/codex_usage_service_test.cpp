@@ -212,7 +212,7 @@ TEST_P(CodexUsageServiceRetryTest, FollowsTheRetryRules) {
     const CodexUsageService service(CodexAuthService(home.path()), session, waiter,
                                     std::string(endpoint));
 
-    const FetchOutcome outcome = service.fetchUsage(stop.get_token());
+    const FetchOutcome outcome = asTheAppSeesIt(service.fetchUsage(stop.get_token()));
 
     EXPECT_EQ(describe(outcome), describe(row.expected));
     EXPECT_TRUE(outcome == row.expected);
@@ -243,7 +243,8 @@ protected:
 
 TEST_F(CodexUsageServiceTest, SendsOneGetWithAcceptThenBearerToken) {
     home_.writeToken("abc.def");
-    ASSERT_TRUE(std::holds_alternative<CodexUsage>(service({reply(200, "{}")}).fetchUsage({})));
+    ASSERT_TRUE(std::holds_alternative<CodexUsage>(
+        asTheAppSeesIt(service({reply(200, "{}")}).fetchUsage({}))));
 
     ASSERT_EQ(session_->requests().size(), 1U);
     const HttpRequest& request = session_->requests().front();
@@ -260,7 +261,7 @@ TEST_F(CodexUsageServiceTest, PassesTheIdleTimeoutGiven) {
     session_ = std::make_shared<ScriptedSession>(std::vector<HttpResult>{reply(200, "{}")});
     const CodexUsageService shortTimeout(CodexAuthService(home_.path()), session_, waiter_,
                                          std::string(endpoint), 1500ms);
-    ASSERT_TRUE(std::holds_alternative<CodexUsage>(shortTimeout.fetchUsage({})));
+    ASSERT_TRUE(std::holds_alternative<CodexUsage>(asTheAppSeesIt(shortTimeout.fetchUsage({}))));
     ASSERT_EQ(session_->requests().size(), 1U);
     EXPECT_EQ(session_->requests().front().idleTimeout, 1500ms);
 }
@@ -271,7 +272,7 @@ TEST_F(CodexUsageServiceTest, PassesTheTotalTimeoutGivenToEveryAttempt) {
         std::vector<HttpResult>{HttpFailure::transport, reply(200, "{}")});
     const CodexUsageService shortTimeout(CodexAuthService(home_.path()), session_, waiter_,
                                          std::string(endpoint), 20s, 1s);
-    ASSERT_TRUE(std::holds_alternative<CodexUsage>(shortTimeout.fetchUsage({})));
+    ASSERT_TRUE(std::holds_alternative<CodexUsage>(asTheAppSeesIt(shortTimeout.fetchUsage({}))));
     ASSERT_EQ(session_->requests().size(), 2U);
     for (const HttpRequest& request : session_->requests()) {
         EXPECT_EQ(request.idleTimeout, 20s);
@@ -280,7 +281,7 @@ TEST_F(CodexUsageServiceTest, PassesTheTotalTimeoutGivenToEveryAttempt) {
 }
 
 TEST_F(CodexUsageServiceTest, NoCredentialFileSendsNothing) {
-    const FetchOutcome outcome = service({}).fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service({}).fetchUsage({}));
     EXPECT_TRUE(outcome == failure(CodexAuthError::notFound));
     EXPECT_TRUE(session_->requests().empty());
 }
@@ -320,7 +321,7 @@ TEST_P(CodexUsageServiceTokenTest, SendsTheTokenAsStoredOrRefusesIt) {
     const CodexUsageService service(CodexAuthService(home.path()), session,
                                     std::make_shared<RecordingWaiter>(), std::string(endpoint));
 
-    const FetchOutcome outcome = service.fetchUsage({});
+    const FetchOutcome outcome = asTheAppSeesIt(service.fetchUsage({}));
 
     if (row.sendable) {
         EXPECT_TRUE(std::holds_alternative<CodexUsage>(outcome));
@@ -356,7 +357,8 @@ TEST_F(CodexUsageServiceTest, RereadFailurePassesOutWithoutAnotherRequest) {
         waiter_ = std::make_shared<RecordingWaiter>();
         waiter_->onWait = [&](std::size_t) { row.changeDuringWait(home_); };
 
-        const FetchOutcome outcome = service({reply(401), reply(200, "{}")}).fetchUsage({});
+        const FetchOutcome outcome =
+            asTheAppSeesIt(service({reply(401), reply(200, "{}")}).fetchUsage({}));
 
         EXPECT_EQ(describe(outcome), describe(row.expected));
         EXPECT_EQ(session_->requests().size(), 1U);

@@ -16,6 +16,8 @@
 #include "platform/boot_clock_waiter.h"
 #include "platform/http_session.h"
 #include "temporary_folder.h"
+#include "usage/fetch_outcome.h"
+#include "usage/fetch_report.h"
 
 namespace tallyfin {
 
@@ -82,6 +84,12 @@ public:
 private:
     TemporaryFolder folder_;
 };
+
+// What the app makes of a fetch: the fetch helper's report of its result, read back and decoded
+// as the app does.
+inline FetchOutcome asTheAppSeesIt(const FetchResult& result) {
+    return decodeFetchResult(decodeFetchReport(encodeFetchReport(result)));
+}
 
 // The Authorization value a request carried, or "" without one.
 inline std::string authorizationOf(const HttpRequest& request) {

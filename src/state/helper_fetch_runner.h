@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "platform/child_process.h"
+#include "platform/main_queue.h"
+#include "state/fetch_runner.h"
+
+namespace tallyfin {
+
+// Runs each fetch in the fetch helper, a short-lived process of its own, so that the app never
+// holds the token nor maps the TLS stack. A thread per fetch reads the helper's report and reaps
+// it; the report travels to the main thread in a queued job, and a job that arrives after the
+// runner is gone finds it gone and does nothing. The app decodes the reply body itself.
+//
+// A helper that crashes, ends with a failure status, writes anything but a report or is still
+// running at the total deadline gives no outcome of its own: the refresh fails without a
+// message. At the deadline, and when the runner goes away, the helper is asked to end
+// (SIGTERM) and killed a second later if it has not.
+class HelperFetchRunner final : public FetchRunner {
+public:
+    // A little over the longest a fetch can take: four requests of at most 60 s each, 4 s of
+    // waits between them, and the helper's start and exit.
+    static constexpr std::chrono::seconds totalDeadline{255};
+    static constexpr std::chrono::seconds terminationGrace{1};
+
+    // `queue` must outlive the runner.
+    HelperFetchRunner(MainQueue& queue, std::filesystem::path helper);
+    HelperFetchRunner(const HelperFetchRunner&) = delete;
+    HelperFetchRunner& operator=(const HelperFetchRunner&) = delete;
+    // Ends every helper still running, waits for their threads and drops their outcomes.
+    ~HelperFetchRunner() override;
+
+    // The helper starts here, on the main thread: its parent-death signal follows the thread
+    // that started it, and the main thread lives as long as the app.
+    void start(std::function<void(FetchOutcome)> deliver) override;
+
+    // Fetches whose outcome has not been delivered yet.
+    [[nodiscard]] std::size_t fetchesInFlight() const { return fetches_.size(); }
+
+private:
+    struct Fetch {
+        // Declared before the thread that reads it, so that the thread is joined first.
+        std::unique_ptr<ChildProcess> helper;
+        std::jthread reader;
+        std::function<void(FetchOutcome)> deliver;
+        std::optional<TimerId> deadline;
+        std::optional<TimerId> kill;
+        bool overdue = false;
+    };
+
+    // `output` is none when the helper never started.
+    void finish(std::uint64_t id, std::optional<ChildProcess::Output> output);
+    void overrun(std::uint64_t id);
+    void cancelTimers(Fetch& fetch);
+
+    MainQueue& queue_;
+    std::filesystem::path helper_;
+    std::map<std::uint64_t, Fetch> fetches_;
+    std::uint64_t nextId_ = 1;
+    // Queued outcome jobs reach the runner only through this, so they can tell it is gone.
+    std::shared_ptr<HelperFetchRunner*> self_;
+};
+
+}  // namespace tallyfin

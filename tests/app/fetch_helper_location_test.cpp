@@ -1,0 +1,49 @@
+#include "app/fetch_helper_location.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/build_settings.h"
+
+namespace tallyfin {
+namespace {
+
+TEST(FetchHelperLocationTest, TakesTheWayFromTheAppsFolder) {
+    struct Case {
+        std::filesystem::path app;
+        const char* relative;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/bin/tallyfin", "../libexec/tallyfin/tallyfin-fetch",
+         "/usr/libexec/tallyfin/tallyfin-fetch"},
+        {"/home/user/.local/bin/tallyfin", "../libexec/tallyfin/tallyfin-fetch",
+         "/home/user/.local/libexec/tallyfin/tallyfin-fetch"},
+        {"/src/build/debug/src/app/tallyfin-loopback",
+         "../libexec/tallyfin/tallyfin-loopback-fetch",
+         "/src/build/debug/src/libexec/tallyfin/tallyfin-loopback-fetch"},
+        // What /proc/self/exe says once a package upgrade has replaced the running binary.
+        {"/usr/bin/tallyfin (deleted)", "../libexec/tallyfin/tallyfin-fetch",
+         "/usr/libexec/tallyfin/tallyfin-fetch"},
+        // Unknown or relative: nothing to start from, and PATH is not searched.
+        {"", "../libexec/tallyfin/tallyfin-fetch", ""},
+        {"tallyfin", "../libexec/tallyfin/tallyfin-fetch", ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.app);
+        EXPECT_EQ(fetchHelperBeside(row.app, row.relative), row.expected);
+    }
+}
+
+TEST(FetchHelperLocationTest, TheBuiltAppFindsTheBuiltHelper) {
+    const std::filesystem::path helper =
+        fetchHelperBeside(TALLYFIN_APP_EXECUTABLE, BuildSettings::fetchHelper());
+
+    EXPECT_EQ(helper, std::filesystem::path(TALLYFIN_FETCH_HELPER_EXECUTABLE).lexically_normal());
+    EXPECT_TRUE(std::filesystem::is_regular_file(helper));
+}
+
+}  // namespace
+}  // namespace tallyfin

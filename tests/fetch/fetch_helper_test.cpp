@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "environment_override.h"
+#include "platform/child_process.h"
+#include "scripted_https_server.h"
+#include "temporary_folder.h"
+#include "test_certificates.h"
+#include "usage/fetch_report.h"
+#include "usage_service_fakes.h"
+
+// The fetch helper of the loopback build, as the app runs it, against a loopback server on the
+// loopback port that a certificate of the loopback CA identifies. The retry rules and their
+// waits are the usage service's, tested on virtual time beside it.
+namespace tallyfin {
+namespace {
+
+constexpr std::string_view usageBody =
+    R"({"rate_limit": {"primary_window": {"used_percent": 27}}, "credits": {"balance": "12.50"}})";
+
+class FetchHelperTest : public ::testing::Test {
+protected:
+    FetchHelperTest() {
+        environment_.set("HOME", home_.path().string());
+        for (const char* proxy :
+             {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+            environment_.set(proxy, std::nullopt);
+        }
+    }
+
+    // What the helper wrote, and whether it then returned 0.
+    [[nodiscard]] static ChildProcess::Output run() {
+        auto helper = ChildProcess::start(TALLYFIN_LOOPBACK_FETCH_HELPER);
+        if (!helper) {
+            ADD_FAILURE() << "the helper did not start";
+            return {};
+        }
+        return helper->collect(maxFetchReportBytes);
+    }
+
+    TestCertificates certificates_ = makeTestCertificates(TALLYFIN_LOOPBACK_CA_FOLDER);
+    ScriptedHttpsServer server_{certificates_.server, TALLYFIN_LOOPBACK_PORT};
+    CodexHome home_;
+    EnvironmentOverride environment_;
+};
+
+TEST_F(FetchHelperTest, ReportsTheBodyOfTheOneUsageRequest) {
+    home_.writeToken("header.payload.signature");
+    server_.enqueue(
+        ServerReply{.status = 200, .body = std::string(usageBody), .extraHeaderLines = {}});
+
+    const ChildProcess::Output output = run();
+
+    EXPECT_TRUE(output.succeeded);
+    EXPECT_EQ(output.bytes, "tallyfin-fetch 1\nusage\n" + std::string(usageBody));
+    const auto received = server_.received();
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
+    EXPECT_EQ(received[0].headerLines,
+              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
+                                        "Accept: application/json",
+                                        "Authorization: Bearer header.payload.signature"}));
+}
+
+TEST_F(FetchHelperTest, ReportsWhatEndsAFetchAtOnce) {
+    struct Case {
+        const char* name;
+        std::optional<ServerAction> reply;  // none: no credential file, and no request
+        std::string report;
+    };
+    const std::vector<Case> cases = {
+        {"NoCredentialFile", std::nullopt, "tallyfin-fetch 1\nerror notFound\n"},
+        {"NotHttp", NotHttpReply{}, "tallyfin-fetch 1\nerror invalidResponse\n"},
+        // Passed on as it came: the app decodes it, and finds it no usage record.
+        {"UndecodableBody", ServerReply{.status = 200, .body = "[]", .extraHeaderLines = {}},
+         "tallyfin-fetch 1\nusage\n[]"},
+    };
+    std::size_t requests = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.reply) {
+            home_.writeToken("token");
+            server_.enqueue(*row.reply);
+            ++requests;
+        } else {
+            home_.removeAuthFile();
+        }
+
+        const ChildProcess::Output output = run();
+
+        EXPECT_TRUE(output.succeeded);
+        EXPECT_EQ(output.bytes, row.report);
+        EXPECT_EQ(server_.received().size(), requests);
+    }
+}
+
+TEST_F(FetchHelperTest, TakesNoArguments) {
+    home_.writeToken("token");
+    const TemporaryFolder folder;
+    const std::string output = (folder.path() / "output").string();
+    const std::string command =
+        std::string(TALLYFIN_LOOPBACK_FETCH_HELPER) + " --verbose >" + output + " 2>/dev/null";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(std::filesystem::file_size(output), 0U);
+    EXPECT_TRUE(server_.received().empty());
+}
+
+}  // namespace
+}  // namespace tallyfin
