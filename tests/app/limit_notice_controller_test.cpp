@@ -63,9 +63,7 @@ protected:
     FakeLoginItems loginItems_;
     RecordingNotifier notifier_;
     std::shared_ptr<UsageViewModel> viewModel_ =
-        UsageViewModel::create(CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr,
-                                                 "https://127.0.0.1/backend-api/wham/usage"),
-                               UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_});
+        UsageViewModel::create(UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_});
     std::shared_ptr<LimitNoticeController> controller_ =
         LimitNoticeController::create(viewModel_, queue_, notifier_);
 };
@@ -126,9 +124,7 @@ TEST_F(LimitNoticeControllerTest, TheFirstRecordSpeaksOnlyPastAThreshold) {
     HeldFetchRunner fetches;
     RecordingNotifier notifier;
     auto viewModel =
-        UsageViewModel::create(CodexUsageService(CodexAuthService("/nonexistent"), nullptr, nullptr,
-                                                 "https://127.0.0.1/backend-api/wham/usage"),
-                               UsageViewModelEnvironment{queue, queue, fetches, loginItems_});
+        UsageViewModel::create(UsageViewModelEnvironment{queue, queue, fetches, loginItems_});
     auto controller = LimitNoticeController::create(viewModel, queue, notifier);
     queue.runUntilIdle();
     fetches.finish(recordOf(50, start + 600));
