@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/boot_clock_thread_waiter.h"
-#include "platform/curl_global.h"
-#include "platform/curl_http_session.h"
-#include "platform/libproxy_lookup.h"
-#include "platform/main_queue.h"
-#include "platform/threaded_proxy_resolver.h"
+#include "platform/base/main_queue.h"
+#include "platform/http/curl_global.h"
+#include "platform/http/curl_http_session.h"
+#include "platform/http/libproxy_lookup.h"
+#include "platform/http/threaded_proxy_resolver.h"
+#include "platform/system/boot_clock_waiter.h"
 #include "state/helper_fetch_runner.h"
 #include "usage/codex_usage_service.h"
 

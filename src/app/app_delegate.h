@@ -5,8 +5,8 @@
 
 #include "menubar/popover.h"
 #include "menubar/status_item_controller.h"
-#include "platform/desktop_notifier.h"
-#include "platform/status_item.h"
+#include "platform/base/desktop_notifier.h"
+#include "platform/statusitem/status_item.h"
 #include "state/usage_view_model.h"
 
 namespace tallyfin {

@@ -12,7 +12,7 @@
 #include <regex>
 #include <system_error>
 
-#include "platform/build_settings.h"
+#include "platform/base/build_settings.h"
 
 extern char** environ;
 

@@ -8,9 +8,9 @@
 #include "app/fetch_helper_location.h"
 #include "menubar/panel_popover.h"
 #include "panels/usage_menu_view.h"
-#include "platform/build_settings.h"
-#include "platform/status_item_switcher.h"
-#include "usage/user_home_directory.h"
+#include "platform/base/build_settings.h"
+#include "platform/statusitem/status_item_switcher.h"
+#include "platform/system/user_home_directory.h"
 
 namespace tallyfin {
 namespace {

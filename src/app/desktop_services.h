@@ -4,11 +4,11 @@
 
 #include "app/app_delegate.h"
 #include "app/idle_heap_trimmer.h"
-#include "platform/freedesktop_notifier.h"
-#include "platform/qt_main_queue.h"
-#include "platform/session_bus_link.h"
-#include "platform/system_wall_clock.h"
-#include "platform/xdg_autostart_login_items.h"
+#include "platform/base/system_wall_clock.h"
+#include "platform/desktop/freedesktop_notifier.h"
+#include "platform/desktop/qt_main_queue.h"
+#include "platform/desktop/session_bus_link.h"
+#include "platform/system/xdg_autostart_login_items.h"
 #include "state/helper_fetch_runner.h"
 
 namespace tallyfin {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/main_queue.h"
+#include "platform/base/main_queue.h"
 
 namespace tallyfin {
 

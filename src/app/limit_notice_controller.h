@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/desktop_notifier.h"
-#include "platform/main_queue.h"
-#include "platform/signal.h"
+#include "platform/base/desktop_notifier.h"
+#include "platform/base/main_queue.h"
+#include "platform/base/signal.h"
 #include "state/limit_alert_tracker.h"
 #include "state/usage_view_model.h"
 

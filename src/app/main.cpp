@@ -7,8 +7,8 @@
 #include "app/app_delegate.h"
 #include "app/desktop_services.h"
 #include "app/graphical_session.h"
-#include "platform/build_settings.h"
-#include "platform/single_instance.h"
+#include "platform/base/build_settings.h"
+#include "platform/desktop/single_instance.h"
 
 int main() {
     using namespace tallyfin;

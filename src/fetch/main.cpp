@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "fetch/helper_process.h"
-#include "platform/boot_clock_thread_waiter.h"
-#include "platform/build_settings.h"
-#include "platform/curl_global.h"
-#include "platform/curl_http_session.h"
-#include "platform/libproxy_lookup.h"
-#include "platform/threaded_proxy_resolver.h"
+#include "platform/base/build_settings.h"
+#include "platform/http/curl_global.h"
+#include "platform/http/curl_http_session.h"
+#include "platform/http/libproxy_lookup.h"
+#include "platform/http/threaded_proxy_resolver.h"
+#include "platform/system/boot_clock_waiter.h"
 #include "usage/codex_usage_service.h"
 #include "usage/fetch_report.h"
 

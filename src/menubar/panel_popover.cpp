@@ -10,8 +10,8 @@
 
 #include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"
-#include "platform/outside_click_watch.h"
-#include "platform/rounded_window_outline.h"
+#include "platform/desktop/outside_click_watch.h"
+#include "platform/desktop/rounded_window_outline.h"
 
 namespace tallyfin {
 namespace {

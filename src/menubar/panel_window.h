@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/transient_window.h"
+#include "platform/desktop/transient_window.h"
 
 namespace tallyfin {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "menubar/popover.h"
-#include "platform/main_queue.h"
-#include "platform/main_task.h"
-#include "platform/signal.h"
-#include "platform/status_item.h"
+#include "platform/base/main_queue.h"
+#include "platform/base/main_task.h"
+#include "platform/base/signal.h"
+#include "platform/statusitem/status_item.h"
 #include "state/usage_view_model.h"
 
 namespace tallyfin {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/status_menu.h"
+#include "platform/statusitem/status_menu.h"
 
 namespace tallyfin {
 

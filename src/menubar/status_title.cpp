@@ -4,8 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
-#include "platform/date_text.h"
-#include "platform/system_colors.h"
+#include "platform/format/date_text.h"
+#include "platform/style/system_colors.h"
 #include "state/pace_band.h"
 
 namespace tallyfin {

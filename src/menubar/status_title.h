@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/status_item.h"
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
+#include "platform/statusitem/status_item.h"
 #include "state/run_out_forecast.h"
 
 namespace tallyfin {

@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "panels/about_text.h"
-#include "panels/dark_palette.h"
 #include "panels/divider_line.h"
 #include "panels/glowing_symbol.h"
 #include "panels/panel_button.h"
 #include "panels/panel_label.h"
 #include "panels/qr_code_tile.h"
-#include "platform/card_background.h"
-#include "platform/qr_code_image.h"
-#include "platform/text_styles.h"
+#include "platform/style/card_background.h"
+#include "platform/style/dark_palette.h"
+#include "platform/style/qr_code_image.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/card_background.h"
-#include "platform/system_colors.h"
+#include "platform/style/card_background.h"
+#include "platform/style/system_colors.h"
 
 namespace tallyfin {
 namespace {

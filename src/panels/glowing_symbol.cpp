@@ -3,8 +3,8 @@
 #include <QGraphicsDropShadowEffect>
 
 #include "panels/symbol_view.h"
-#include "platform/bar_chart_symbol.h"
-#include "platform/system_colors.h"
+#include "platform/style/bar_chart_symbol.h"
+#include "platform/style/system_colors.h"
 
 namespace tallyfin {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "panels/countdown_formatter.h"
 #include "panels/panel_content.h"
-#include "panels/whole_number.h"
+#include "platform/format/countdown_formatter.h"
+#include "platform/format/whole_number.h"
 
 namespace tallyfin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop_notifier.h"
+#include "platform/base/desktop_notifier.h"
 #include "state/limit_alert.h"
 
 namespace tallyfin {

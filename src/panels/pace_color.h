@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "panels/color_role.h"
+#include "platform/style/color_role.h"
 #include "state/pace_band.h"
 
 namespace tallyfin {

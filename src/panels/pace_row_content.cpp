@@ -1,7 +1,7 @@
 #include "panels/pace_row_content.h"
 
 #include "panels/pace_color.h"
-#include "panels/whole_number.h"
+#include "platform/format/whole_number.h"
 
 namespace tallyfin {
 namespace {

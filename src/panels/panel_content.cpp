@@ -1,8 +1,8 @@
 #include "panels/panel_content.h"
 
 #include "panels/pace_color.h"
-#include "platform/date_text.h"
-#include "platform/one_line_text.h"
+#include "platform/format/date_text.h"
+#include "platform/format/one_line_text.h"
 
 namespace tallyfin {
 namespace {

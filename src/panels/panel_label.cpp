@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QTextDocument>
 
-#include "panels/color_role_palette.h"
-#include "platform/text_styles.h"
+#include "platform/style/color_role_palette.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 namespace {

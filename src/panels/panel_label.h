@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "panels/color_role.h"
 #include "panels/text_content.h"
+#include "platform/style/color_role.h"
 
 namespace tallyfin {
 

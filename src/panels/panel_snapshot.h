@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
 #include "usage/codex_usage.h"
 
 namespace tallyfin {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "panels/control_look.h"
+#include "platform/style/control_look.h"
 
 namespace tallyfin {
 namespace {

@@ -8,8 +8,8 @@
 #include "panels/about_text.h"
 #include "panels/glowing_symbol.h"
 #include "panels/panel_label.h"
-#include "platform/card_background.h"
-#include "platform/text_styles.h"
+#include "platform/style/card_background.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 namespace {

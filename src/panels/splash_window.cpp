@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "panels/splash_screen_view.h"
-#include "platform/rounded_window_outline.h"
+#include "platform/desktop/rounded_window_outline.h"
 
 namespace tallyfin {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/main_queue.h"
+#include "platform/base/main_queue.h"
 
 class QWidget;
 

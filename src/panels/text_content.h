@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panels/color_role.h"
+#include "platform/style/color_role.h"
 
 namespace tallyfin {
 

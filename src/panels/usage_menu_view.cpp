@@ -10,7 +10,7 @@
 #include "panels/about_view.h"
 #include "panels/panel_content.h"
 #include "panels/usage_panel_view.h"
-#include "platform/build_settings.h"
+#include "platform/base/build_settings.h"
 #include "state/usage_view_model.h"
 
 namespace tallyfin {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/main_queue.h"
-#include "platform/signal.h"
-#include "platform/wall_clock.h"
+#include "platform/base/main_queue.h"
+#include "platform/base/signal.h"
+#include "platform/base/wall_clock.h"
 
 namespace tallyfin {
 

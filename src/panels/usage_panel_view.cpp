@@ -6,9 +6,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "panels/color_role_palette.h"
-#include "panels/control_look.h"
-#include "panels/dark_palette.h"
 #include "panels/divider_line.h"
 #include "panels/panel_button.h"
 #include "panels/panel_label.h"
@@ -17,11 +14,14 @@
 #include "panels/symbol_view.h"
 #include "panels/usage_window_view.h"
 #include "panels/weekly_pace_view.h"
-#include "platform/bar_chart_symbol.h"
-#include "platform/card_background.h"
-#include "platform/panel_symbols.h"
-#include "platform/system_colors.h"
-#include "platform/text_styles.h"
+#include "platform/style/bar_chart_symbol.h"
+#include "platform/style/card_background.h"
+#include "platform/style/color_role_palette.h"
+#include "platform/style/control_look.h"
+#include "platform/style/dark_palette.h"
+#include "platform/style/panel_symbols.h"
+#include "platform/style/system_colors.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 namespace {

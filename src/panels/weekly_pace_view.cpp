@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "panels/panel_label.h"
-#include "platform/text_styles.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 

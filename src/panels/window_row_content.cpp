@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "panels/countdown_formatter.h"
-#include "panels/whole_number.h"
-#include "platform/date_text.h"
+#include "platform/format/countdown_formatter.h"
+#include "platform/format/date_text.h"
+#include "platform/format/whole_number.h"
 #include "state/run_out_forecast.h"
 
 namespace tallyfin {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "panels/color_role.h"
 #include "panels/text_content.h"
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
+#include "platform/style/color_role.h"
 #include "usage/codex_usage.h"
 
 namespace tallyfin {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
 #include "usage/codex_usage.h"
 
 // The figures shown for a usage record, computed afresh on every call. Each is none as soon as

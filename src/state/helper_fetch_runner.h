@@ -9,8 +9,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/child_process.h"
-#include "platform/main_queue.h"
+#include "platform/base/main_queue.h"
+#include "platform/system/child_process.h"
 #include "state/fetch_runner.h"
 
 namespace tallyfin {

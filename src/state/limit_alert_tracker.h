@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
 #include "state/limit_alert.h"
 #include "usage/codex_usage.h"
 

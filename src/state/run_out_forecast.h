@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/wall_clock.h"
+#include "platform/base/wall_clock.h"
 #include "usage/codex_usage.h"
 
 namespace tallyfin {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/login_item_service.h"
-#include "platform/main_queue.h"
-#include "platform/main_task.h"
-#include "platform/signal.h"
-#include "platform/wall_clock.h"
+#include "platform/base/login_item_service.h"
+#include "platform/base/main_queue.h"
+#include "platform/base/main_task.h"
+#include "platform/base/signal.h"
+#include "platform/base/wall_clock.h"
 #include "state/fetch_runner.h"
 #include "usage/codex_usage.h"
 #include "usage/fetch_outcome.h"

@@ -9,10 +9,10 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/unique_fd.h"
+#include "platform/base/unique_fd.h"
+#include "platform/system/user_home_directory.h"
 #include "usage/codex_auth_decoding.h"
 #include "usage/secret_wipe.h"
-#include "usage/user_home_directory.h"
 
 namespace tallyfin {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/boot_clock_waiter.h"
-#include "platform/http_session.h"
+#include "platform/base/http_session.h"
+#include "platform/base/waiter.h"
 #include "usage/codex_auth_service.h"
 #include "usage/fetch_outcome.h"
 

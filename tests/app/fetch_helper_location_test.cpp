@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/build_settings.h"
+#include "platform/base/build_settings.h"
 
 namespace tallyfin {
 namespace {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/desktop_notifier.h"
+#include "platform/base/desktop_notifier.h"
 
 namespace tallyfin {
 

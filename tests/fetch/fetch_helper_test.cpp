@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "environment_override.h"
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 #include "scripted_https_server.h"
 #include "temporary_folder.h"
 #include "test_certificates.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menubar/popover.h"
-#include "platform/status_item.h"
+#include "platform/statusitem/status_item.h"
 #include "state/fetch_runner.h"
 
 namespace tallyfin {

@@ -6,7 +6,7 @@
 
 #include "fake_login_items.h"
 #include "menubar_fakes.h"
-#include "platform/system_colors.h"
+#include "platform/style/system_colors.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {

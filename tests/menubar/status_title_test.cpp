@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "platform/system_colors.h"
+#include "platform/style/system_colors.h"
 
 namespace tallyfin {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "panel_snapshots.h"
 #include "panels/about_view.h"
-#include "panels/color_role_palette.h"
-#include "panels/control_look.h"
 #include "panels/usage_panel_view.h"
+#include "platform/style/color_role_palette.h"
+#include "platform/style/control_look.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/login_item_service.h"
+#include "platform/base/login_item_service.h"
 #include "state/usage_view_model.h"
 #include "virtual_main_queue.h"
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "panels/control_look.h"
 #include "panels/panel_button.h"
 #include "panels/panel_switch.h"
+#include "platform/style/control_look.h"
 #include "wcag_contrast.h"
 
 namespace tallyfin {

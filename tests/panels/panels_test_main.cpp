@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
 
 #include <QApplication>
+
+#include "fixed_locale.h"
 
 // One application object for every widget test, on the offscreen platform unless told otherwise
 // (test discovery runs this too); dates read in US English and UTC so the expected texts are fixed.
@@ -11,9 +11,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale::getUS(), status);
-    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("UTC"));
+    tallyfin::useUsEnglishAndUtc();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,11 +12,11 @@
 #include <map>
 
 #include "panel_snapshots.h"
-#include "panels/color_role_palette.h"
-#include "panels/control_look.h"
 #include "panels/panel_button.h"
 #include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
+#include "platform/style/color_role_palette.h"
+#include "platform/style/control_look.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 

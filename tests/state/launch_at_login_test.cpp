@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/autostart_entry.h"
-#include "platform/xdg_autostart_login_items.h"
+#include "platform/system/autostart_entry.h"
+#include "platform/system/xdg_autostart_login_items.h"
 #include "temporary_folder.h"
 #include "view_model_harness.h"
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/main_queue.h"
+#include "platform/base/main_queue.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {

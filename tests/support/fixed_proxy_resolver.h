@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/proxy_resolver.h"
+#include "platform/base/proxy_resolver.h"
 
 namespace tallyfin {
 

@@ -18,8 +18,8 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/main_queue.h"
-#include "platform/wall_clock.h"
+#include "platform/base/main_queue.h"
+#include "platform/base/wall_clock.h"
 
 namespace tallyfin {
 

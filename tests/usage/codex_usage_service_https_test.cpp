@@ -7,7 +7,7 @@
 
 #include "fixed_proxy_resolver.h"
 #include "loopback_https_fixture.h"
-#include "platform/curl_http_session.h"
+#include "platform/http/curl_http_session.h"
 #include "usage/codex_usage_service.h"
 #include "usage_service_fakes.h"
 

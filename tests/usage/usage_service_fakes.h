@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/boot_clock_waiter.h"
-#include "platform/http_session.h"
+#include "platform/base/http_session.h"
+#include "platform/base/waiter.h"
 #include "temporary_folder.h"
 #include "usage/fetch_outcome.h"
 #include "usage/fetch_report.h"

@@ -20,10 +20,10 @@
 #include "panels/panel_content.h"
 #include "panels/splash_window.h"
 #include "panels/usage_panel_view.h"
-#include "platform/bar_chart_symbol.h"
-#include "platform/build_settings.h"
-#include "platform/figure_icon.h"
-#include "platform/system_colors.h"
+#include "platform/base/build_settings.h"
+#include "platform/statusitem/figure_icon.h"
+#include "platform/style/bar_chart_symbol.h"
+#include "platform/style/system_colors.h"
 
 namespace {
 

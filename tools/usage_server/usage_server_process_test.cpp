@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fixed_proxy_resolver.h"
-#include "platform/curl_global.h"
-#include "platform/curl_http_session.h"
+#include "platform/http/curl_global.h"
+#include "platform/http/curl_http_session.h"
 #include "temporary_folder.h"
 #include "test_certificates.h"
 #include "usage/codex_usage_decoding.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/base/wall_clock.h"
+
+namespace tallyfin {
+
+class SystemWallClock final : public WallClock {
+public:
+    [[nodiscard]] WallTime now() const override { return std::chrono::system_clock::now(); }
+};
+
+}  // namespace tallyfin

@@ -1,0 +1,35 @@
+#include "platform/desktop/xwayland.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace tallyfin {
+
+bool runsOnXwayland() {
+    // Xwayland names its outputs XWAYLAND0, XWAYLAND1 and so on; since version 23.1 it also
+    // announces an extension of its own name.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) {
+            return screen->name().startsWith(QLatin1String("XWAYLAND"));
+        })) {
+        return true;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return false;
+    }
+    constexpr char name[] = "XWAYLAND";
+    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection,
+                                  xcb_query_extension(connection, sizeof name - 1, name), nullptr),
+        &std::free);
+    return reply && reply->present != 0;
+}
+
+}  // namespace tallyfin

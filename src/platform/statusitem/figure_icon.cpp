@@ -1,0 +1,55 @@
+#include "platform/statusitem/figure_icon.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace tallyfin {
+namespace {
+
+// The digits take nearly the whole width and stay short of the full height, so that two digits
+// are as tall as the square allows and three still fit.
+constexpr qreal widthShare = 0.96;
+constexpr qreal heightShare = 0.72;
+
+QPainterPath digitsPath(const QString& figure) {
+    QFont font;
+    font.setPixelSize(100);
+    font.setWeight(QFont::Bold);
+    QPainterPath path;
+    path.addText(0, 0, font, figure);
+    return path;
+}
+
+}  // namespace
+
+QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
+    QImage image(pixelSize, pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QPainterPath path = digitsPath(figure);
+    const QRectF bounds = path.boundingRect();
+    // Sized as digits of the same count would be, so that "--" keeps the look of dashes.
+    const QRectF digits = digitsPath(QString(figure.size(), QLatin1Char('0'))).boundingRect();
+    if (bounds.isEmpty() || digits.isEmpty()) {
+        return image;
+    }
+    const qreal side = pixelSize;
+    const qreal scale =
+        std::min(side * widthShare / digits.width(), side * heightShare / digits.height());
+    QTransform placement;
+    placement.translate(side / 2, side / 2);
+    placement.scale(scale, scale);
+    placement.translate(-bounds.center().x(), -bounds.center().y());
+    const QPainterPath placed = placement.map(path);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal rim = std::max(1.0, side / 14);
+    painter.strokePath(
+        placed, QPen(QColor(0, 0, 0, 150), 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(placed, color);
+    return image;
+}
+
+}  // namespace tallyfin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/statusitem/status_menu.h"
+
+namespace tallyfin {
+
+// One user-perceived character of the title with its colour.
+struct TitleRun {
+    QString text;
+    QColor color;
+
+    bool operator==(const TitleRun&) const = default;
+};
+
+// The status item's title: coloured runs, plus the base colour that tints its icon and the one
+// figure that an icon without the title shows ("73", or "--" with no data).
+struct StyledTitle {
+    std::vector<TitleRun> runs;
+    QColor baseColor;
+    QString iconFigure;
+
+    [[nodiscard]] QString plainText() const;
+    bool operator==(const StyledTitle&) const = default;
+};
+
+// The font every run is drawn in: 11 px, medium weight.
+[[nodiscard]] QFont statusTitleFont();
+
+// The app's presence in the desktop's panel: a styled title, a tooltip, an accessible label, a
+// menu, and a click that reports where the item is on screen.
+class StatusItem {
+public:
+    // Receives the item's rectangle in global coordinates, for anchoring the panel below it.
+    using ClickHandler = std::function<void(QRect anchor)>;
+
+    virtual ~StatusItem() = default;
+
+    virtual void setTitle(const StyledTitle& title) = 0;
+    virtual void setToolTip(const QString& text) = 0;
+    virtual void setAccessibleLabel(const QString& text) = 0;
+    virtual void setClickHandler(ClickHandler handler) = 0;
+    virtual void setMenu(const StatusMenu& menu) = 0;
+    virtual void setMenuHandler(StatusMenuHandler handler) = 0;
+    [[nodiscard]] virtual QRect anchorRect() const = 0;
+};
+
+}  // namespace tallyfin

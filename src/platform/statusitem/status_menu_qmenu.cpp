@@ -1,0 +1,48 @@
+#include "platform/statusitem/status_menu_qmenu.h"
+
+#include <QAction>
+#include <memory>
+
+namespace tallyfin {
+namespace {
+
+// An ampersand marks the next letter as a mnemonic; a doubled one is shown as it is.
+QString escapedText(QString label) {
+    return label.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler) {
+    qmenu.clear();
+    const auto shared = std::make_shared<const StatusMenuHandler>(std::move(handler));
+    for (const StatusMenuEntry& entry : menu.entries) {
+        if (entry.kind == StatusMenuEntry::Kind::separator) {
+            qmenu.addSeparator();
+            continue;
+        }
+        QAction* action = qmenu.addAction(escapedText(entry.label));
+        action->setEnabled(entry.enabled);
+        if (entry.kind == StatusMenuEntry::Kind::check) {
+            action->setCheckable(true);
+            action->setChecked(entry.checked);
+        }
+        // The command may rebuild or close the menu, which must not happen inside the action's
+        // own signal; and a check mark changes only when the menu's owner says so.
+        QObject::connect(
+            action, &QAction::triggered, &qmenu,
+            [&qmenu, action, shared, command = entry.command, checked = entry.checked] {
+                action->setChecked(checked);
+                QMetaObject::invokeMethod(
+                    &qmenu,
+                    [shared, command] {
+                        if (*shared) {
+                            (*shared)(command);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+}
+
+}  // namespace tallyfin

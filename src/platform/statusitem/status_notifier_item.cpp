@@ -1,0 +1,196 @@
+#include "platform/statusitem/status_notifier_item.h"
+
+#include <unistd.h>
+
+#include <QCursor>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "platform/desktop/xwayland.h"
+#include "platform/statusitem/activation_point.h"
+#include "platform/statusitem/dbus_menu_exporter.h"
+#include "platform/statusitem/figure_icon.h"
+#include "platform/statusitem/status_menu_qmenu.h"
+#include "platform/statusitem/status_notifier_item_adaptor.h"
+#include "platform/style/bar_chart_symbol.h"
+
+namespace tallyfin {
+namespace {
+
+constexpr int iconSizes[] = {16, 22, 24, 32, 48};
+
+SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title) {
+    SniIconPixmapList icons;
+    for (const int size : iconSizes) {
+        const QImage image = style == TrayIconStyle::figure
+                                 ? figureIcon(size, title.iconFigure, title.baseColor)
+                                 : barChartSymbol(size, title.baseColor).toImage();
+        icons.append(SniIconPixmap::fromImage(image));
+    }
+    return icons;
+}
+
+QList<QRect> screenRects() {
+    QList<QRect> rects;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        rects.append(screen->geometry());
+    }
+    return rects;
+}
+
+}  // namespace
+
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId, TrayIconStyle iconStyle,
+                                       std::function<void()> registrationFailed)
+    : bus_(std::move(bus)),
+      appId_(std::move(appId)),
+      iconStyle_(iconStyle),
+      serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
+      registrationFailed_(std::move(registrationFailed)),
+      adaptor_(new StatusNotifierItemAdaptor(*this)),
+      menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
+      pointerView_(runsOnXwayland() ? PointerView::ownWindowsOnly : PointerView::everywhere) {
+    registerStatusNotifierItemTypes();
+    menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
+    if (!bus_.registerService(serviceName_) ||
+        !bus_.registerObject(QString::fromLatin1(objectPath), this,
+                             QDBusConnection::ExportAdaptors)) {
+        QMetaObject::invokeMethod(this, registrationFailed_, Qt::QueuedConnection);
+        return;
+    }
+    announce();
+}
+
+StatusNotifierItem::~StatusNotifierItem() {
+    delete contextMenu_;
+    bus_.unregisterObject(QString::fromLatin1(objectPath));
+    bus_.unregisterService(serviceName_);
+}
+
+void StatusNotifierItem::announce() {
+    const QDBusMessage request =
+        QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                       QStringLiteral("/StatusNotifierWatcher"),
+                                       QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                       QStringLiteral("RegisterStatusNotifierItem"))
+        << serviceName_;
+    auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [failed = registrationFailed_](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                if (call->isError() && failed) {
+                    failed();
+                }
+            });
+}
+
+void StatusNotifierItem::setTitle(const StyledTitle& title) {
+    if (title == title_) {
+        return;
+    }
+    const bool labelChanged = title.plainText() != title_.plainText();
+    const QString previousFigure = title_.iconFigure;
+    const bool iconChanged =
+        title.baseColor != title_.baseColor || iconPixmaps_.isEmpty() ||
+        (iconStyle_ == TrayIconStyle::figure && title.iconFigure != previousFigure);
+    title_ = title;
+    if (iconChanged) {
+        iconPixmaps_ = iconsFor(iconStyle_, title_);
+        Q_EMIT adaptor_->NewIcon();
+    }
+    if (labelChanged) {
+        Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(),
+                                          adaptor_->xAyatanaLabelGuide());
+        // The tooltip's heading is the title.
+        Q_EMIT adaptor_->NewToolTip();
+    }
+}
+
+void StatusNotifierItem::setToolTip(const QString& text) {
+    if (text == toolTip_) {
+        return;
+    }
+    toolTip_ = text;
+    Q_EMIT adaptor_->NewToolTip();
+}
+
+// Hosts hand the item's Title to assistive technology.
+void StatusNotifierItem::setAccessibleLabel(const QString& text) {
+    if (text == accessibleLabel_) {
+        return;
+    }
+    accessibleLabel_ = text;
+    Q_EMIT adaptor_->NewTitle();
+}
+
+void StatusNotifierItem::setClickHandler(ClickHandler handler) {
+    clickHandler_ = std::move(handler);
+}
+
+void StatusNotifierItem::setMenu(const StatusMenu& menu) {
+    menu_ = menu;
+    menuExporter_->setMenu(menu);
+}
+
+void StatusNotifierItem::setMenuHandler(StatusMenuHandler handler) {
+    menuHandler_ = std::move(handler);
+}
+
+QRect StatusNotifierItem::anchorRect() const {
+    return anchor_;
+}
+
+// Hosts that draw no label show the tooltip on hover, so its heading carries the figures.
+SniToolTip StatusNotifierItem::toolTip() const {
+    return {QString(), {}, title_.plainText(), toolTip_};
+}
+
+QString StatusNotifierItem::menuPath() const {
+    return menuExporter_->objectPath();
+}
+
+// GNOME Shell's AppIndicator extension, until an item has once answered Activate, both opens the
+// menu and activates on the same single click; the menu, which offers the panel, is what the
+// user asked for.
+void StatusNotifierItem::activate(int x, int y) {
+    anchor_ =
+        QRect(activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_), QSize(1, 1));
+    if (menuExporter_->isOpenAtHost()) {
+        return;
+    }
+    if (clickHandler_) {
+        clickHandler_(anchor_);
+    }
+}
+
+// Hosts call this only where they show no menu of their own.
+void StatusNotifierItem::showContextMenu(int x, int y) {
+    const QPoint point = activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_);
+    delete contextMenu_;
+    contextMenu_ = new QMenu;
+    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
+    fillQMenu(*contextMenu_, menu_, [this, point](int command) {
+        anchor_ = QRect(point, QSize(1, 1));
+        if (menuHandler_) {
+            menuHandler_(command);
+        }
+    });
+    contextMenu_->popup(point);
+}
+
+// The menu opens at the item, so the pointer that chose an entry is the best anchor there is,
+// where the app sees it; under Xwayland the place of the last activation is.
+void StatusNotifierItem::chooseFromMenu(int command) {
+    if (pointerView_ == PointerView::everywhere || anchor_.isNull()) {
+        anchor_ = QRect(activationPoint(0, 0, QCursor::pos(), screenRects()), QSize(1, 1));
+    }
+    if (menuHandler_) {
+        menuHandler_(command);
+    }
+}
+
+}  // namespace tallyfin

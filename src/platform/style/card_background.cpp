@@ -1,0 +1,56 @@
+#include "platform/style/card_background.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "platform/style/system_colors.h"
+
+namespace tallyfin {
+namespace {
+
+// The glow keeps its full strength out to here before it fades.
+constexpr qreal glowInnerRadius = 8.0;
+
+QPointF glowCentre(const QRectF& rect, CardGlow::Anchor anchor) {
+    switch (anchor) {
+        case CardGlow::Anchor::topLeading:
+            return rect.topLeft();
+        case CardGlow::Anchor::topCenter:
+            return {rect.center().x(), rect.top()};
+        case CardGlow::Anchor::center:
+            return rect.center();
+    }
+    return rect.center();
+}
+
+}  // namespace
+
+void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& glow,
+                         qreal cornerRadius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    QPainterPath shape;
+    shape.addRoundedRect(rect, cornerRadius, cornerRadius);
+
+    QLinearGradient diagonal(rect.topLeft(), rect.bottomRight());
+    diagonal.setColorAt(0.0, QColor::fromRgbF(0.04f, 0.05f, 0.08f));
+    diagonal.setColorAt(1.0, QColor::fromRgbF(0.08f, 0.12f, 0.22f));
+    painter.fillPath(shape, diagonal);
+
+    QColor inner = SystemColor::blue();
+    inner.setAlphaF(static_cast<float>(glow.opacity));
+    QColor outer = inner;
+    outer.setAlphaF(0.0f);
+    QRadialGradient light(glowCentre(rect, glow.anchor), glow.radius);
+    light.setColorAt(0.0, inner);
+    light.setColorAt(glowInnerRadius / glow.radius, inner);
+    light.setColorAt(1.0, outer);
+    painter.fillPath(shape, light);
+
+    painter.restore();
+}
+
+}  // namespace tallyfin

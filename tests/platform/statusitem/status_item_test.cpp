@@ -1,0 +1,426 @@
+// The status item's two renditions against a real, private session bus (dbus-daemon started by
+// the test) and offscreen windows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <tuple>
+
+#include "dbus_signal_recorder.h"
+#include "platform/desktop/session_bus_link.h"
+#include "platform/statusitem/indicator_strip.h"
+#include "platform/statusitem/status_item_switcher.h"
+#include "platform/statusitem/status_notifier_item_types.h"
+#include "private_session_bus.h"
+#include "status_notifier_watcher_stub.h"
+
+namespace tallyfin {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+
+StyledTitle title(const QString& text, const QColor& color, const QString& figure = "73") {
+    StyledTitle styled{{}, color, figure};
+    for (const QChar character : text) {
+        styled.runs.push_back({QString(character), color});
+    }
+    return styled;
+}
+
+// The strip among the application's windows, if one is shown.
+IndicatorStrip* shownStrip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* strip = dynamic_cast<IndicatorStrip*>(window);
+            strip != nullptr && strip->isVisible()) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
+// A stand-in watcher on a connection of its own, so that it can come, go and hand over its name.
+class Watcher {
+public:
+    Watcher(const QString& address, const QString& connectionName)
+        : name_(connectionName), bus_(QDBusConnection::connectToBus(address, connectionName)) {
+        new StatusNotifierWatcherStub(
+            root_, [this](const QString& service) { registered.append(service); });
+    }
+    ~Watcher() {
+        bus_.unregisterObject(watcherPath);
+        QDBusConnection::disconnectFromBus(name_);
+    }
+
+    // `replace` takes the name from the watcher that holds it.
+    bool start(bool replace = false) {
+        if (!bus_.registerObject(watcherPath, &root_, QDBusConnection::ExportAdaptors)) {
+            return false;
+        }
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+            bus_.interface()->registerService(watcherName,
+                                              replace
+                                                  ? QDBusConnectionInterface::ReplaceExistingService
+                                                  : QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::AllowReplacement);
+        return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    }
+
+    void stop() {
+        bus_.unregisterService(watcherName);
+        bus_.unregisterObject(watcherPath);
+    }
+
+    QStringList registered;
+
+private:
+    QString name_;
+    QDBusConnection bus_;
+    QObject root_;
+};
+
+class StatusItemOnTheBus : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!PrivateSessionBus::available()) {
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        }
+        ASSERT_TRUE(folder_.isValid());
+        address_ = QStringLiteral("unix:path=") + folder_.filePath(QStringLiteral("bus"));
+        startDaemon();
+        registerStatusNotifierItemTypes();
+        QCursor::setPos(645, 20);
+    }
+
+    void TearDown() override {
+        switcher_.reset();
+        link_.reset();
+        watchers_.clear();
+        if (testBus_) {
+            testBus_.reset();
+            QDBusConnection::disconnectFromBus(QStringLiteral("test"));
+        }
+        stopDaemon();
+    }
+
+    void startDaemon() {
+        ASSERT_TRUE(daemon_.start(address_));
+        testBus_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("test")));
+        ASSERT_TRUE(testBus_->isConnected());
+    }
+
+    void stopDaemon() { daemon_.stop(); }
+
+    Watcher& addWatcher() {
+        watchers_.push_back(std::make_unique<Watcher>(
+            address_, QStringLiteral("watcher-%1").arg(watchers_.size())));
+        return *watchers_.back();
+    }
+
+    void makeSwitcher() {
+        link_ = std::make_unique<SessionBusLink>(
+            [this](const QString& name) { return QDBusConnection::connectToBus(address_, name); },
+            10ms);
+        switcher_ =
+            std::make_unique<StatusItemSwitcher>(QStringLiteral("app.tallyfin.Test"), *link_);
+        switcher_->setAccessibleLabel(QStringLiteral("Tallyfin"));
+        switcher_->setToolTip(QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance."));
+        switcher_->setClickHandler([this](QRect anchor) { clicks_.push_back(anchor); });
+        switcher_->setMenuHandler([this](int command) { commands_.push_back(command); });
+        switcher_->setMenu(
+            StatusMenu{{{StatusMenuEntry::Kind::action, "Show Usage", true, false, 7}}});
+        switcher_->setTitle(title(QStringLiteral("Codex H73%/D12%/W56%"), Qt::green));
+    }
+
+    [[nodiscard]] QString itemService() const {
+        return QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid());
+    }
+
+    [[nodiscard]] bool itemOnBus() const {
+        return testBus_->interface()->isServiceRegistered(itemService());
+    }
+
+    // The item lives in this process, so every call waits for its reply while the event loop
+    // keeps running.
+    [[nodiscard]] QDBusMessage call(const QString& path, const QString& interface,
+                                    const QString& method, const QVariantList& arguments) const {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(itemService(), path, interface, method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = testBus_->asyncCall(message);
+        waitFor([&] { return pending.isFinished(); });
+        return pending.reply();
+    }
+
+    [[nodiscard]] QDBusMessage callItem(const QString& method,
+                                        const QVariantList& arguments) const {
+        return call(QStringLiteral("/StatusNotifierItem"), itemInterface, method, arguments);
+    }
+
+    [[nodiscard]] QVariant property(const char* name) const {
+        const QDBusMessage properties =
+            call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {itemInterface, QString::fromLatin1(name)});
+        if (properties.type() != QDBusMessage::ReplyMessage || properties.arguments().isEmpty()) {
+            return {};
+        }
+        return properties.arguments().constFirst().value<QDBusVariant>().variant();
+    }
+
+    QTemporaryDir folder_;
+    QString address_;
+    PrivateSessionBus daemon_;
+    std::optional<QDBusConnection> testBus_;
+    std::vector<std::unique_ptr<Watcher>> watchers_;
+    std::unique_ptr<SessionBusLink> link_;
+    std::unique_ptr<StatusItemSwitcher> switcher_;
+    std::vector<QRect> clicks_;
+    std::vector<int> commands_;
+};
+
+// Whether `icons` hold, at every size, pixels of `color` over most of the icon's width, as digits
+// filling the square do and the bar-chart symbol does.
+bool drawnIn(const SniIconPixmapList& icons, const QColor& color) {
+    for (const auto& icon : icons) {
+        int left = icon.width;
+        int right = -1;
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                const auto* pixel = reinterpret_cast<const uchar*>(icon.bytes.constData()) +
+                                    4 * (y * icon.width + x);
+                const QColor seen(pixel[1], pixel[2], pixel[3], pixel[0]);
+                if (seen.alpha() == 255 && seen.rgb() == color.rgb()) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        if (right - left + 1 < icon.width / 2) {
+            return false;
+        }
+    }
+    return !icons.isEmpty();
+}
+
+TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
+    makeSwitcher();
+    IndicatorStrip* strip = shownStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->windowTitle(), "Codex H73%/D12%/W56%");
+    EXPECT_EQ(strip->toolTip(), "Tallyfin \u2014 Your Codex usage. At a glance.");
+    EXPECT_EQ(strip->accessibleName(), "Tallyfin");
+    // Screen readers read the figures as the item's description, not the tooltip.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Description),
+              "Codex H73%/D12%/W56%");
+    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(strip->testAttribute(Qt::WA_AlwaysShowToolTips));
+    EXPECT_FALSE(itemOnBus());
+}
+
+TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
+
+    struct Case {
+        const char* name;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"Category", QStringLiteral("ApplicationStatus")},
+        {"Id", QStringLiteral("app.tallyfin.Test")},
+        {"Title", QStringLiteral("Tallyfin")},
+        {"Status", QStringLiteral("Active")},
+        {"ItemIsMenu", false},
+        {"XAyatanaLabel", QStringLiteral("Codex H73%/D12%/W56%")},
+        {"XAyatanaLabelGuide", QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(property(c.name), c.expected);
+    }
+    EXPECT_EQ(property("Menu").value<QDBusObjectPath>().path(), "/MenuBar");
+
+    // Hosts that draw no label show the figures on hover.
+    SniToolTip toolTip;
+    property("ToolTip").value<QDBusArgument>() >> toolTip;
+    EXPECT_EQ(toolTip.iconName, "");
+    EXPECT_TRUE(toolTip.iconPixmaps.isEmpty());
+    EXPECT_EQ(toolTip.title, "Codex H73%/D12%/W56%");
+    EXPECT_EQ(toolTip.text, "Tallyfin \u2014 Your Codex usage. At a glance.");
+
+    SniIconPixmapList icons;
+    property("IconPixmap").value<QDBusArgument>() >> icons;
+    QList<int> sizes;
+    for (const auto& icon : icons) {
+        EXPECT_EQ(icon.width, icon.height);
+        EXPECT_EQ(icon.bytes.size(), qsizetype{4} * icon.width * icon.height);
+        sizes.append(icon.width);
+    }
+    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48}));
+    EXPECT_TRUE(drawnIn(icons, Qt::green));
+}
+
+TEST_F(StatusItemOnTheBus, AnnouncesEachChangeOnce) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    DBusSignalRecorder recorder;
+    for (const char* name : {"XAyatanaNewLabel", "NewIcon", "NewToolTip", "NewTitle"}) {
+        ASSERT_TRUE(testBus_->connect(itemService(), QStringLiteral("/StatusNotifierItem"),
+                                      itemInterface, QString::fromLatin1(name), &recorder,
+                                      SLOT(record(QDBusMessage))));
+    }
+
+    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::green, "74"));
+    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::red, "74"));
+    switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
+    switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
+    // Signals from one sender arrive in order, so the last one closes the sequence.
+    switcher_->setAccessibleLabel(QStringLiteral("Tallyfin usage"));
+    ASSERT_TRUE(waitFor([&] { return recorder.received.size() >= 6; }));
+    EXPECT_EQ(recorder.received,
+              (QStringList{"NewIcon()",
+                           "XAyatanaNewLabel(Codex H74%/D12%/W56%, Codex H100%/D100%/W100% "
+                           "\u26A0 stale)",
+                           "NewToolTip()", "NewIcon()", "NewToolTip()", "NewTitle()"}));
+}
+
+// Any bus client may call with any values; the panel opens at the pointer when the point cannot
+// be where the user clicked.
+TEST_F(StatusItemOnTheBus, ActivateReportsWhereTheUserClicked) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const QPoint pointer = QCursor::pos();
+    for (const auto& [method, x, y] :
+         {std::tuple{"Activate", 640, 12}, std::tuple{"SecondaryActivate", 100, 790},
+          std::tuple{"Activate", 2147483647, -2147483647 - 1}, std::tuple{"Activate", 0, 0}}) {
+        const QDBusMessage reply = callItem(QString::fromLatin1(method), {x, y});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method;
+    }
+    EXPECT_EQ(clicks_,
+              (std::vector<QRect>{QRect(640, 12, 1, 1), QRect(pointer, QSize(1, 1)),
+                                  QRect(pointer, QSize(1, 1)), QRect(pointer, QSize(1, 1))}));
+}
+
+TEST_F(StatusItemOnTheBus, TheMenuIsExportedBesideTheItem) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const QDBusMessage reply =
+        call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+             QStringLiteral("Event"),
+             {1, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(waitFor([&] { return !commands_.empty(); }));
+    EXPECT_EQ(commands_, std::vector<int>{7});
+}
+
+// GNOME Shell's extension opens the menu and activates on one click until an activation has
+// worked once; the menu is what the user asked for.
+TEST_F(StatusItemOnTheBus, AnActivationWhileTheHostShowsTheMenuIsTheMenusClick) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    const auto menuEvent = [this](const char* event) {
+        return call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                    QStringLiteral("Event"),
+                    {0, QString::fromLatin1(event), QVariant::fromValue(QDBusVariant(0)), 0u});
+    };
+    ASSERT_EQ(menuEvent("opened").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callItem(QStringLiteral("Activate"), {640, 12}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(clicks_.empty());
+    ASSERT_EQ(menuEvent("closed").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callItem(QStringLiteral("Activate"), {640, 12}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(clicks_, std::vector<QRect>{QRect(640, 12, 1, 1)});
+}
+
+TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
+    makeSwitcher();
+    ASSERT_NE(shownStrip(), nullptr);
+
+    Watcher& first = addWatcher();
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
+    EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H73%/D12%/W56%"));
+
+    // A new host that takes the name straight from the old one has to hear of the item.
+    Watcher& second = addWatcher();
+    ASSERT_TRUE(second.start(true));
+    ASSERT_TRUE(waitFor([&] { return second.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
+
+    second.stop();
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    EXPECT_EQ(shownStrip()->windowTitle(), "Codex H73%/D12%/W56%");
+    ASSERT_TRUE(waitFor([&] { return !itemOnBus(); }));
+
+    switcher_->setTitle(title(QStringLiteral("Codex H70%/D12%/W56%"), Qt::green, "70"));
+    first.registered.clear();
+    first.stop();
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
+    EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H70%/D12%/W56%"));
+}
+
+// Without its bus the app would have no face at all: the strip takes over, and the item comes
+// back with a bus at the same address.
+TEST_F(StatusItemOnTheBus, SurvivesTheLossOfItsBus) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+
+    watchers_.clear();
+    testBus_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("test"));
+    stopDaemon();
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    EXPECT_EQ(shownStrip()->windowTitle(), "Codex H73%/D12%/W56%");
+    EXPECT_FALSE(link_->connection().has_value());
+
+    startDaemon();
+    ASSERT_TRUE(waitFor([&] { return link_->connection().has_value(); }));
+    Watcher& next = addWatcher();
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(waitFor([&] { return next.registered.contains(itemService()); }));
+    EXPECT_EQ(shownStrip(), nullptr);
+}
+
+TEST(SniIconPixmap, IsArgbInNetworkByteOrder) {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0x80112233u);
+    image.setPixel(1, 0, 0xFFA0B0C0u);
+    const SniIconPixmap pixmap = SniIconPixmap::fromImage(image);
+    EXPECT_EQ(pixmap.width, 2);
+    EXPECT_EQ(pixmap.height, 1);
+    EXPECT_EQ(pixmap.bytes, QByteArray::fromHex("80112233FFA0B0C0"));
+}
+
+}  // namespace
+}  // namespace tallyfin

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/curl_global.h"
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    const tallyfin::CurlGlobal curl;
-    return RUN_ALL_TESTS();
-}
