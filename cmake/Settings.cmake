@@ -36,3 +36,17 @@ set(TALLYFIN_HELPER_DIR "${CMAKE_INSTALL_LIBEXECDIR}/tallyfin")
 file(RELATIVE_PATH TALLYFIN_HELPER_DIR_FROM_APP
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/tallyfin")
 set(TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-fetch")
+
+# Gives the program `target` the settings above as a header of its own, this_build.h, that only
+# its sources see. Pairs of a setting's name and a value after the target replace that setting
+# for this program alone, as the loopback builds do with the usage origin and the CA bundle.
+function(tallyfin_give_build_settings target)
+    set(overrides ${ARGN})
+    while(overrides)
+        list(POP_FRONT overrides name value)
+        set(${name} "${value}")
+    endwhile()
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}-settings)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/this_build.h.in ${folder}/this_build.h @ONLY)
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "menubar/popover.h"
 #include "menubar/status_item_controller.h"
+#include "panels/about_facts.h"
+#include "platform/base/build_settings.h"
 #include "platform/base/desktop_notifier.h"
 #include "platform/statusitem/status_item.h"
 #include "state/usage_view_model.h"
@@ -17,8 +20,11 @@ class SplashWindowController;
 // What the delegate builds the app from. The services outlive the delegate.
 struct AppEnvironment {
     UsageViewModelEnvironment services;
+    // What the build was told; the cards show the version and the support address from it.
+    BuildSettings settings;
     std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
-    std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>)> makePopover;
+    std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>, AboutFacts)>
+        makePopover;
     std::function<void()> quit;
     DesktopNotifier& notifier;
 };
@@ -45,6 +51,8 @@ public:
 
 private:
     AppEnvironment environment_;
+    // Looked up once, at launch: without a recorded version that runs git.
+    std::string version_;
     std::shared_ptr<UsageViewModel> viewModel_;
     std::shared_ptr<LimitNoticeController> limitNotices_;
     std::unique_ptr<SplashWindowController> splashWindow_;

@@ -12,8 +12,6 @@
 #include <regex>
 #include <system_error>
 
-#include "platform/base/build_settings.h"
-
 extern char** environ;
 
 namespace tallyfin {
@@ -114,11 +112,10 @@ std::optional<int> waitForExit(pid_t pid) {
 
 }  // namespace
 
-std::string AppVersion::current() {
+std::string AppVersion::current(std::string_view recorded) {
     std::error_code error;
     const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
-    return resolve(BuildSettings::shortVersion(),
-                   error ? std::filesystem::path() : workingDirectory);
+    return resolve(recorded, error ? std::filesystem::path() : workingDirectory);
 }
 
 std::string AppVersion::resolve(std::string_view recorded,

@@ -7,14 +7,14 @@
 
 namespace tallyfin {
 
-// The version text of the About and splash cards. Nothing is cached: every read looks again.
+// The version text of the About and splash cards. Nothing is cached: every call looks again.
 class AppVersion {
 public:
     AppVersion() = delete;
 
-    // The recorded short version, else the nearest git tag around the working directory, else
-    // "0.0.0". Blocks while git runs.
-    [[nodiscard]] static std::string current();
+    // `recorded` (the build's recorded short version), else the nearest git tag around the
+    // working directory, else "0.0.0". Blocks while git runs.
+    [[nodiscard]] static std::string current(std::string_view recorded);
 
     // `recorded` is used as it stands unless it is empty or "0.0.0"; only then is git asked, in
     // `workingDirectory`.

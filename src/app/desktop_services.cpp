@@ -7,10 +7,11 @@
 
 #include "app/fetch_helper_location.h"
 #include "menubar/panel_popover.h"
+#include "panels/about_text.h"
 #include "panels/usage_menu_view.h"
-#include "platform/base/build_settings.h"
 #include "platform/statusitem/status_item_switcher.h"
 #include "platform/system/user_home_directory.h"
+#include "state/menu_bar_title.h"
 
 namespace tallyfin {
 namespace {
@@ -20,34 +21,45 @@ std::filesystem::path executablePath() {
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-QString appId() {
-    return QString::fromUtf8(BuildSettings::appId().data(),
-                             static_cast<qsizetype>(BuildSettings::appId().size()));
+// How the app's autostart entry names it; only an entry with the marker is the app's own.
+AutostartEntry::AutostartIdentity autostartIdentity(const std::string& appId) {
+    return {appId, appName, tagline, "X-Tallyfin-Autostart"};
+}
+
+StatusItemIdentity statusItemIdentity(const std::string& appId) {
+    return {QString::fromStdString(appId),
+            QString::fromUtf8(widestMenuBarTitle.data(), widestMenuBarTitle.size())};
 }
 
 }  // namespace
 
-DesktopServices::DesktopServices()
-    : loginItems_(XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"),
+DesktopServices::DesktopServices(BuildSettings settings)
+    : settings_(std::move(settings)),
+      loginItems_(XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"),
                                                           currentUserHomeDirectory()),
-                  executablePath(), std::string(BuildSettings::appId())),
-      fetches_(queue_, fetchHelperBeside(executablePath(), BuildSettings::fetchHelper())),
+                  executablePath(), autostartIdentity(settings_.appId)),
+      fetches_(queue_, fetchHelperBeside(executablePath(), settings_.fetchHelper)),
       heapTrimmer_(queue_),
-      notifier_(sessionBus_, QStringLiteral("Tallyfin"), appId()) {
+      notifier_(sessionBus_, appName, QString::fromStdString(settings_.appId)) {
     QCoreApplication::instance()->installEventFilter(&heapTrimmer_);
 }
 
 AppEnvironment DesktopServices::appEnvironment() {
     return AppEnvironment{
         UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
-        [this] { return std::make_unique<StatusItemSwitcher>(appId(), sessionBus_); },
-        [this](std::shared_ptr<UsageViewModel> viewModel) {
-            return std::make_unique<PanelPopover>([this, viewModel = std::move(viewModel)] {
-                auto view = std::make_unique<UsageMenuView>(viewModel, queue_,
-                                                            [] { QCoreApplication::quit(); });
-                UsageMenuView* shown = view.get();
-                return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
-            });
+        settings_,
+        [this] {
+            return std::make_unique<StatusItemSwitcher>(statusItemIdentity(settings_.appId),
+                                                        sessionBus_);
+        },
+        [this](std::shared_ptr<UsageViewModel> viewModel, AboutFacts about) {
+            return std::make_unique<PanelPopover>(
+                [this, viewModel = std::move(viewModel), about = std::move(about)] {
+                    auto view = std::make_unique<UsageMenuView>(viewModel, queue_, about,
+                                                                [] { QCoreApplication::quit(); });
+                    UsageMenuView* shown = view.get();
+                    return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
+                });
         },
         [] { QCoreApplication::quit(); },
         notifier_,

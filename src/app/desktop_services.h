@@ -4,6 +4,7 @@
 
 #include "app/app_delegate.h"
 #include "app/idle_heap_trimmer.h"
+#include "platform/base/build_settings.h"
 #include "platform/base/system_wall_clock.h"
 #include "platform/desktop/freedesktop_notifier.h"
 #include "platform/desktop/qt_main_queue.h"
@@ -13,11 +14,12 @@
 
 namespace tallyfin {
 
-// The production services of the app, for the user who runs it. Construct on the main thread
-// once the application object exists; members are destroyed in reverse, fetches first.
+// The production services of the app, for the user who runs it, as `settings` describe it.
+// Construct on the main thread once the application object exists; members are destroyed in
+// reverse, fetches first.
 class DesktopServices {
 public:
-    DesktopServices();
+    explicit DesktopServices(BuildSettings settings);
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -28,6 +30,7 @@ public:
     [[nodiscard]] SessionBusLink& sessionBus() { return sessionBus_; }
 
 private:
+    BuildSettings settings_;
     QtMainQueue queue_;
     SystemWallClock clock_;
     XdgAutostartLoginItems loginItems_;

@@ -7,8 +7,9 @@
 #include "app/app_delegate.h"
 #include "app/desktop_services.h"
 #include "app/graphical_session.h"
-#include "platform/base/build_settings.h"
+#include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
+#include "this_build.h"
 
 int main() {
     using namespace tallyfin;
@@ -36,13 +37,13 @@ int main() {
     arguments.push_back(nullptr);
 
     QApplication application(argumentCount, arguments.data());
-    QApplication::setApplicationName(QStringLiteral("Tallyfin"));
+    QApplication::setApplicationName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString appId = QString::fromUtf8(BuildSettings::appId().data(),
-                                            static_cast<qsizetype>(BuildSettings::appId().size()));
+    const BuildSettings settings = thisBuild();
+    const QString appId = QString::fromStdString(settings.appId);
     QGuiApplication::setDesktopFileName(appId);
 
-    DesktopServices services;
+    DesktopServices services(settings);
     AppDelegate* running = nullptr;
     SingleInstance instance(services.sessionBus(), appId, [&running] {
         if (running != nullptr) {

@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "fetch/helper_process.h"
-#include "platform/base/build_settings.h"
 #include "platform/http/curl_global.h"
 #include "platform/http/curl_http_session.h"
 #include "platform/http/libproxy_lookup.h"
 #include "platform/http/threaded_proxy_resolver.h"
 #include "platform/system/boot_clock_waiter.h"
+#include "this_build.h"
 #include "usage/codex_usage_service.h"
 #include "usage/fetch_report.h"
 
@@ -41,13 +41,13 @@ bool writeAll(int fd, std::string_view bytes) {
 
 std::string fetchAndReport() {
     using namespace tallyfin;
+    const BuildSettings settings = thisBuild();
     const CurlGlobal curl;
-    const CodexUsageService service(CodexAuthService::forCurrentUser(),
-                                    std::make_shared<CurlHttpSession>(
-                                        std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
-                                        std::string(BuildSettings::caBundle())),
-                                    std::make_shared<BootClockWaiter>(),
-                                    CodexUsageService::endpointFor(BuildSettings::usageOrigin()));
+    const CodexUsageService service(
+        CodexAuthService::forCurrentUser(),
+        std::make_shared<CurlHttpSession>(
+            std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor), settings.caBundle),
+        std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(settings.usageOrigin));
     return encodeFetchReport(service.fetchUsage({}));
 }
 

@@ -2,6 +2,7 @@
 
 namespace tallyfin {
 
+inline constexpr const char* appName = "Tallyfin";
 inline constexpr const char* aboutTitle = "About Tallyfin";
 inline constexpr const char* tagline = "Your Codex usage. At a glance.";
 inline constexpr const char* legalNotice =

@@ -1,11 +1,11 @@
 #include "panels/splash_window_controller.h"
 
-#include "app/app_version.h"
 #include "panels/splash_window.h"
 
 namespace tallyfin {
 
-SplashWindowController::SplashWindowController(MainQueue& queue) : queue_(queue) {
+SplashWindowController::SplashWindowController(MainQueue& queue, std::string version)
+    : queue_(queue), version_(std::move(version)) {
     queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
         if (alive.lock()) {
             show();
@@ -24,7 +24,7 @@ const QWidget* SplashWindowController::window() const {
 }
 
 void SplashWindowController::show() {
-    auto window = std::make_unique<SplashWindow>(AppVersion::current());
+    auto window = std::make_unique<SplashWindow>(version_);
     window->centreOnScreen();
     window->show();
     window->activateWindow();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/base/main_queue.h"
 
@@ -19,7 +20,8 @@ class SplashWindowController {
 public:
     static constexpr std::chrono::milliseconds displayTime{1800};
 
-    explicit SplashWindowController(MainQueue& queue);
+    // `version` is the version text the card shows.
+    SplashWindowController(MainQueue& queue, std::string version);
     SplashWindowController(const SplashWindowController&) = delete;
     SplashWindowController& operator=(const SplashWindowController&) = delete;
     ~SplashWindowController();
@@ -32,6 +34,7 @@ private:
     void hide();
 
     MainQueue& queue_;
+    std::string version_;
     std::unique_ptr<SplashWindow> window_;
     std::optional<TimerId> hideTimer_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -5,21 +5,20 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/app_version.h"
 #include "panels/about_text.h"
 #include "panels/about_view.h"
 #include "panels/panel_content.h"
 #include "panels/usage_panel_view.h"
-#include "platform/base/build_settings.h"
 #include "state/usage_view_model.h"
 
 namespace tallyfin {
 
 UsageMenuView::UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
-                             std::function<void()> quit, QWidget* parent)
+                             AboutFacts about, std::function<void()> quit, QWidget* parent)
     : QWidget(parent),
       viewModel_(std::move(viewModel)),
       queue_(queue),
+      aboutFacts_(std::move(about)),
       quit_(std::move(quit)),
       now_(viewModel_->now()) {
     setWindowTitle(panelTitle);
@@ -119,7 +118,7 @@ void UsageMenuView::showAbout() {
         return;
     }
     about_ = new AboutView(
-        AppVersion::current(), BuildSettings::supportUrl(), [this] { closeAbout(); }, this);
+        aboutFacts_.version, aboutFacts_.supportUrl, [this] { closeAbout(); }, this);
     // When the card closes, the focus goes back to where it was in the panel.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
         focusBeforeAbout_ = focused;

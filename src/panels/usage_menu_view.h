@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "panels/about_facts.h"
 #include "platform/base/main_queue.h"
 #include "platform/base/signal.h"
 #include "platform/base/wall_clock.h"
@@ -27,8 +28,8 @@ class UsageMenuView : public QWidget {
 public:
     static constexpr std::chrono::seconds tickInterval{60};
 
-    // `quit` ends the application; the host supplies it.
-    UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue,
+    // `about` fills the About card; `quit` ends the application. The host supplies both.
+    UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueue& queue, AboutFacts about,
                   std::function<void()> quit, QWidget* parent = nullptr);
     ~UsageMenuView() override;
 
@@ -51,6 +52,7 @@ private:
 
     std::shared_ptr<UsageViewModel> viewModel_;
     MainQueue& queue_;
+    AboutFacts aboutFacts_;
     std::function<void()> quit_;
     WallTime now_;
     bool rebuildPending_ = false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/wall_clock.h"
 #include "usage/codex_usage.h"
@@ -17,5 +18,8 @@ namespace tallyfin {
 [[nodiscard]] std::string menuBarTitle(const std::optional<CodexUsage>& usage,
                                        const std::optional<std::string>& refreshError,
                                        WallTime now);
+
+// As wide as the widest title menuBarTitle gives, for desktops that set the title's room aside.
+inline constexpr std::string_view widestMenuBarTitle = "Codex H100%/D100%/W100% \u26A0 stale";
 
 }  // namespace tallyfin

@@ -66,12 +66,18 @@ protected:
     AppEnvironment environment() {
         return AppEnvironment{
             UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_},
+            BuildSettings{.usageOrigin = "https://127.0.0.1",
+                          .caBundle = "",
+                          .supportUrl = "",
+                          .recordedVersion = "1.0.0",
+                          .appId = "app.tallyfin.Test",
+                          .fetchHelper = ""},
             [this] {
                 auto item = std::make_unique<RecordingStatusItem>();
                 statusItem_ = item.get();
                 return item;
             },
-            [this](std::shared_ptr<UsageViewModel>) {
+            [this](std::shared_ptr<UsageViewModel>, AboutFacts) {
                 auto popover = std::make_unique<RecordingPopover>();
                 popover_ = popover.get();
                 return popover;

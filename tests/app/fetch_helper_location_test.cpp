@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/base/build_settings.h"
+#include "this_build.h"
 
 namespace tallyfin {
 namespace {
@@ -39,7 +39,7 @@ TEST(FetchHelperLocationTest, TakesTheWayFromTheAppsFolder) {
 
 TEST(FetchHelperLocationTest, TheBuiltAppFindsTheBuiltHelper) {
     const std::filesystem::path helper =
-        fetchHelperBeside(TALLYFIN_APP_EXECUTABLE, BuildSettings::fetchHelper());
+        fetchHelperBeside(TALLYFIN_APP_EXECUTABLE, thisBuild().fetchHelper);
 
     EXPECT_EQ(helper, std::filesystem::path(TALLYFIN_FETCH_HELPER_EXECUTABLE).lexically_normal());
     EXPECT_TRUE(std::filesystem::is_regular_file(helper));

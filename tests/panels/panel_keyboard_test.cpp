@@ -162,7 +162,7 @@ protected:
     }
 
     LiveViewModel live;
-    UsageMenuView view{live.viewModel, live.queue, [] {}};
+    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", ""}, [] {}};
 };
 
 TEST_F(MenuKeyboardTest, OpensWithTheFocusOnThePanelItself) {

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 TEST(SplashWindowControllerTest, ShowsAtTheNextTurnAndGoesAfterTheDisplayTime) {
     VirtualMainQueue queue;
-    SplashWindowController controller(queue);
+    SplashWindowController controller(queue, "1.0.0");
     EXPECT_EQ(controller.window(), nullptr);
 
     queue.runUntilIdle();
@@ -44,7 +44,7 @@ TEST(SplashWindowControllerTest, PendingJobsDoNothingOnceTheControllerIsGone) {
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.name);
         VirtualMainQueue queue;
-        auto controller = std::make_unique<SplashWindowController>(queue);
+        auto controller = std::make_unique<SplashWindowController>(queue, "1.0.0");
         if (sample.livesFor >= 0ms) {
             queue.runUntilIdle();
             queue.advance(sample.livesFor);

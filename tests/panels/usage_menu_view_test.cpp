@@ -31,7 +31,7 @@ class UsageMenuViewTest : public testing::Test {
 protected:
     LiveViewModel live;
     int quits = 0;
-    UsageMenuView view{live.viewModel, live.queue, [this] { ++quits; }};
+    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", ""}, [this] { ++quits; }};
 };
 
 TEST_F(UsageMenuViewTest, ComingOnScreenReadsTheLoginItemAndRefreshesWhenStale) {

@@ -8,6 +8,7 @@
 
 #include "platform/system/autostart_entry.h"
 #include "platform/system/xdg_autostart_login_items.h"
+#include "tallyfin_autostart.h"
 #include "temporary_folder.h"
 #include "view_model_harness.h"
 
@@ -144,7 +145,7 @@ struct FolderCase {
 
 TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
     const auto nothing = [](const std::filesystem::path&) {};
-    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
+    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart);
     const FolderCase cases[] = {
         {"register", nothing, {true}, noError, true, ours},
         {"register then unregister", nothing, {true, false}, noError, false, std::nullopt},
@@ -170,7 +171,7 @@ TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
         const TemporaryFolder home;
         const std::filesystem::path config = home.path() / "config";
         folderCase.prepare(config);
-        XdgAutostartLoginItems loginItems(config, "/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
+        XdgAutostartLoginItems loginItems(config, "/usr/bin/tallyfin", tallyfinAutostart);
         ViewModelHarness harness;
         const auto viewModel =
             UsageViewModel::create({harness.queue, harness.queue, harness.fetches, loginItems});
@@ -189,10 +190,10 @@ TEST(LaunchAtLogin, AutostartEntryInARealConfigFolder) {
 TEST(LaunchAtLogin, FailedRegistrationKeepsTheRealStateOfAnExistingEntry) {
     const TemporaryFolder home;
     const std::filesystem::path config = home.path() / "config";
-    XdgAutostartLoginItems working(config, "/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
+    XdgAutostartLoginItems working(config, "/usr/bin/tallyfin", tallyfinAutostart);
     ASSERT_TRUE(working.registerApp());
     // A relative binary path cannot be written into the entry, so this registration fails.
-    XdgAutostartLoginItems failing(config, "tallyfin", "app.tallyfin.Tallyfin");
+    XdgAutostartLoginItems failing(config, "tallyfin", tallyfinAutostart);
     ViewModelHarness harness;
     const auto viewModel =
         UsageViewModel::create({harness.queue, harness.queue, harness.fetches, failing});

@@ -20,10 +20,10 @@
 #include "panels/panel_content.h"
 #include "panels/splash_window.h"
 #include "panels/usage_panel_view.h"
-#include "platform/base/build_settings.h"
 #include "platform/statusitem/figure_icon.h"
 #include "platform/style/bar_chart_symbol.h"
 #include "platform/style/system_colors.h"
+#include "this_build.h"
 
 namespace {
 
@@ -188,9 +188,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::string_view configuredUrl = tallyfin::BuildSettings::supportUrl();
-    tallyfin::AboutView about("1.0.0", configuredUrl.empty() ? exampleSupportUrl : configuredUrl,
-                              [] {});
+    const std::string configuredUrl = tallyfin::thisBuild().supportUrl;
+    tallyfin::AboutView about(
+        "1.0.0", configuredUrl.empty() ? exampleSupportUrl : std::string_view(configuredUrl),
+        [] {});
     saved = save(about, folder, "about") && saved;
     tallyfin::AboutView aboutWithoutCode("1.0.0", "", [] {});
     saved = save(aboutWithoutCode, folder, "about-without-qr-code") && saved;

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-// What the build was told about the app's world (cmake/Settings.cmake). Only executables link
-// the definitions, so that a test or demo build can link its own.
-namespace tallyfin::BuildSettings {
+namespace tallyfin {
 
-// Scheme, host and optional port of the usage endpoint, for instance "https://chatgpt.com".
-std::string_view usageOrigin();
-// PEM file that replaces the system trust store; empty for the system store.
-std::string_view caBundle();
-// Address behind the About card's QR code; empty when none was configured.
-std::string_view supportUrl();
-// The recorded short version; empty when the build recorded none.
-std::string_view shortVersion();
-// Reverse-domain identifier, used for the desktop entry and the autostart entry.
-std::string_view appId();
-// Where the app's own fetch helper lies, relative to the folder of the app's executable, for
-// instance "../libexec/tallyfin/tallyfin-fetch".
-std::string_view fetchHelper();
+// What the build was told about the app's world (cmake/Settings.cmake). Each program's main()
+// makes the one value from the header its build generated (this_build.h) and hands on what the
+// parts below it need.
+struct BuildSettings {
+    // Scheme, host and optional port of the usage endpoint, for instance "https://chatgpt.com".
+    std::string usageOrigin;
+    // PEM file that replaces the system trust store; empty for the system store.
+    std::string caBundle;
+    // Address behind the About card's QR code; empty when none was configured.
+    std::string supportUrl;
+    // The recorded short version; empty when the build recorded none.
+    std::string recordedVersion;
+    // Reverse-domain identifier, used for the desktop entry and the autostart entry.
+    std::string appId;
+    // Where the app's own fetch helper lies, relative to the folder of the app's executable, for
+    // instance "../libexec/tallyfin/tallyfin-fetch".
+    std::string fetchHelper;
+};
 
-}  // namespace tallyfin::BuildSettings
+}  // namespace tallyfin

@@ -13,8 +13,8 @@ const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 }  // namespace
 
-StatusItemSwitcher::StatusItemSwitcher(QString appId, SessionBusLink& bus)
-    : appId_(std::move(appId)), bus_(bus) {
+StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus)
+    : identity_(std::move(identity)), bus_(bus) {
     connect(&bus_, &SessionBusLink::disconnected, this, [this] {
         watcher_.reset();
         useStrip();
@@ -94,7 +94,7 @@ void StatusItemSwitcher::useNotifierItem() {
     // A failure reported after the item was replaced concerns an item that is gone.
     const int generation = ++itemGeneration_;
     auto item = std::make_unique<StatusNotifierItem>(
-        *bus, appId_, trayIconStyleFor(*bus, watcherService), [this, generation] {
+        *bus, identity_, trayIconStyleFor(*bus, watcherService), [this, generation] {
             QMetaObject::invokeMethod(
                 this,
                 [this, generation] {

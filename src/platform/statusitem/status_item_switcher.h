@@ -6,6 +6,7 @@
 
 #include "platform/desktop/session_bus_link.h"
 #include "platform/statusitem/status_item.h"
+#include "platform/statusitem/status_item_identity.h"
 
 namespace tallyfin {
 
@@ -15,7 +16,7 @@ namespace tallyfin {
 // tooltip, label, menu and handlers to whichever rendition is in use.
 class StatusItemSwitcher final : public QObject, public StatusItem {
 public:
-    StatusItemSwitcher(QString appId, SessionBusLink& bus);
+    StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus);
     ~StatusItemSwitcher() override;
 
     void setTitle(const StyledTitle& title) override;
@@ -32,7 +33,7 @@ private:
     void useStrip();
     void install(std::unique_ptr<StatusItem> item);
 
-    QString appId_;
+    StatusItemIdentity identity_;
     SessionBusLink& bus_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     std::unique_ptr<StatusItem> active_;

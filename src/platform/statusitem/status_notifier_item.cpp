@@ -44,10 +44,11 @@ QList<QRect> screenRects() {
 
 }  // namespace
 
-StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString appId, TrayIconStyle iconStyle,
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity,
+                                       TrayIconStyle iconStyle,
                                        std::function<void()> registrationFailed)
     : bus_(std::move(bus)),
-      appId_(std::move(appId)),
+      identity_(std::move(identity)),
       iconStyle_(iconStyle),
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
       registrationFailed_(std::move(registrationFailed)),

@@ -9,6 +9,7 @@
 
 #include "platform/statusitem/activation_point.h"
 #include "platform/statusitem/status_item.h"
+#include "platform/statusitem/status_item_identity.h"
 #include "platform/statusitem/status_notifier_item_types.h"
 
 namespace tallyfin {
@@ -31,7 +32,7 @@ public:
 
     // Claims the item's bus name, exports the item and its menu and registers it with the
     // watcher; `registrationFailed` runs later if any of that fails.
-    StatusNotifierItem(QDBusConnection bus, QString appId, TrayIconStyle iconStyle,
+    StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity, TrayIconStyle iconStyle,
                        std::function<void()> registrationFailed);
     ~StatusNotifierItem() override;
 
@@ -47,7 +48,8 @@ public:
     void announce();
 
     // What the adaptor publishes.
-    [[nodiscard]] const QString& appId() const { return appId_; }
+    [[nodiscard]] const QString& appId() const { return identity_.appId; }
+    [[nodiscard]] const QString& labelGuide() const { return identity_.labelGuide; }
     [[nodiscard]] const QString& accessibleLabel() const { return accessibleLabel_; }
     [[nodiscard]] QString label() const { return title_.plainText(); }
     [[nodiscard]] const SniIconPixmapList& iconPixmaps() const { return iconPixmaps_; }
@@ -60,7 +62,7 @@ private:
     void chooseFromMenu(int command);
 
     QDBusConnection bus_;
-    QString appId_;
+    StatusItemIdentity identity_;
     TrayIconStyle iconStyle_;
     QString serviceName_;
     std::function<void()> registrationFailed_;
@@ -69,7 +71,7 @@ private:
     PointerView pointerView_;
     StyledTitle title_;
     QString toolTip_;
-    QString accessibleLabel_ = QStringLiteral("Tallyfin");
+    QString accessibleLabel_;
     SniIconPixmapList iconPixmaps_;
     ClickHandler clickHandler_;
     StatusMenu menu_;

@@ -53,9 +53,8 @@ QString StatusNotifierItemAdaptor::xAyatanaLabel() const {
     return item_.label();
 }
 
-// Hosts reserve the width of the guide, so it is the widest title the app shows.
 QString StatusNotifierItemAdaptor::xAyatanaLabelGuide() const {
-    return QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale");
+    return item_.labelGuide();
 }
 
 void StatusNotifierItemAdaptor::Activate(int x, int y) {

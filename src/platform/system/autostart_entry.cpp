@@ -79,24 +79,24 @@ std::optional<std::string> execArgument(std::string_view path) {
     return quoted;
 }
 
-std::optional<std::string> text(std::string_view executable, std::string_view appId) {
+std::optional<std::string> text(std::string_view executable, const AutostartIdentity& app) {
     const std::optional<std::string> exec = execArgument(executable);
     if (!exec) {
         return std::nullopt;
     }
     std::string entry = "[Desktop Entry]\n";
     entry += "Type=Application\n";
-    entry += "Name=Tallyfin\n";
-    entry += "Comment=Your Codex usage. At a glance.\n";
+    entry += "Name=" + app.name + "\n";
+    entry += "Comment=" + app.comment + "\n";
     entry += "Exec=" + *exec + "\n";
-    entry += "Icon=" + std::string(appId) + "\n";
+    entry += "Icon=" + app.appId + "\n";
     entry += "Terminal=false\n";
     entry += "X-GNOME-Autostart-enabled=true\n";
-    entry += std::string(markerKey) + "=true\n";
+    entry += app.markerKey + "=true\n";
     return entry;
 }
 
-LoginItemStatus statusOf(std::string_view entryText) {
+LoginItemStatus statusOf(std::string_view entryText, std::string_view markerKey) {
     const auto keys = mainGroup(entryText);
     if (!holds(keys, markerKey, "true")) {
         return LoginItemStatus::notRegistered;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/unique_fd.h"
@@ -129,16 +130,17 @@ std::optional<std::string> readEntry(const std::filesystem::path& path) {
 
 enum class Occupant { nothing, ourEntry, foreign };
 
-// What holds the entry's name. Only an entry that carries our marker (read through a link, as the
-// desktop reads it) is ours; anything else there belongs to the user. None when it cannot be told.
-std::optional<Occupant> occupantOf(const std::filesystem::path& path) {
+// What holds the entry's name. Only an entry that carries our `markerKey` (read through a link, as
+// the desktop reads it) is ours; anything else there belongs to the user. None when it cannot be
+// told.
+std::optional<Occupant> occupantOf(const std::filesystem::path& path, std::string_view markerKey) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
         return errno == ENOENT || errno == ENOTDIR ? std::optional(Occupant::nothing)
                                                    : std::nullopt;
     }
     const std::optional<std::string> text = readEntry(path);
-    return text && AutostartEntry::statusOf(*text) != LoginItemStatus::notRegistered
+    return text && AutostartEntry::statusOf(*text, markerKey) != LoginItemStatus::notRegistered
                ? Occupant::ourEntry
                : Occupant::foreign;
 }
@@ -146,10 +148,11 @@ std::optional<Occupant> occupantOf(const std::filesystem::path& path) {
 }  // namespace
 
 XdgAutostartLoginItems::XdgAutostartLoginItems(std::filesystem::path configFolder,
-                                               std::filesystem::path executable, std::string appId)
+                                               std::filesystem::path executable,
+                                               AutostartEntry::AutostartIdentity app)
     : configFolder_(std::move(configFolder)),
       executable_(std::move(executable)),
-      appId_(std::move(appId)) {}
+      app_(std::move(app)) {}
 
 std::filesystem::path XdgAutostartLoginItems::configFolderFor(const char* xdgConfigHome,
                                                               const std::filesystem::path& home) {
@@ -160,27 +163,27 @@ std::filesystem::path XdgAutostartLoginItems::configFolderFor(const char* xdgCon
 }
 
 std::filesystem::path XdgAutostartLoginItems::entryPath() const {
-    return configFolder_ / "autostart" / (appId_ + ".desktop");
+    return configFolder_ / "autostart" / (app_.appId + ".desktop");
 }
 
 LoginItemStatus XdgAutostartLoginItems::status() const {
-    if (!isPlainAppId(appId_)) {
+    if (!isPlainAppId(app_.appId)) {
         return LoginItemStatus::notRegistered;
     }
     const std::optional<std::string> text = readEntry(entryPath());
-    return text ? AutostartEntry::statusOf(*text) : LoginItemStatus::notRegistered;
+    return text ? AutostartEntry::statusOf(*text, app_.markerKey) : LoginItemStatus::notRegistered;
 }
 
 bool XdgAutostartLoginItems::registerApp() {
-    if (!isPlainAppId(appId_) || !configFolder_.is_absolute()) {
+    if (!isPlainAppId(app_.appId) || !configFolder_.is_absolute()) {
         return false;
     }
-    const std::optional<std::string> text = AutostartEntry::text(executable_.native(), appId_);
+    const std::optional<std::string> text = AutostartEntry::text(executable_.native(), app_);
     if (!text) {
         return false;
     }
     const std::filesystem::path path = entryPath();
-    const std::optional<Occupant> occupant = occupantOf(path);
+    const std::optional<Occupant> occupant = occupantOf(path, app_.markerKey);
     if (occupant == Occupant::nothing) {
         return makeFolders(path.parent_path()) &&
                writeAtomically(path, *text, Placing::whereNothingIs);
@@ -189,11 +192,11 @@ bool XdgAutostartLoginItems::registerApp() {
 }
 
 bool XdgAutostartLoginItems::unregisterApp() {
-    if (!isPlainAppId(appId_)) {
+    if (!isPlainAppId(app_.appId)) {
         return false;
     }
     const std::filesystem::path path = entryPath();
-    const std::optional<Occupant> occupant = occupantOf(path);
+    const std::optional<Occupant> occupant = occupantOf(path, app_.markerKey);
     if (!occupant) {
         return false;
     }

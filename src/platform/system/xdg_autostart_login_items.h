@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/login_item_service.h"
+#include "platform/system/autostart_entry.h"
 
 namespace tallyfin {
 
@@ -14,9 +15,9 @@ namespace tallyfin {
 class XdgAutostartLoginItems final : public LoginItemService {
 public:
     // `configFolder` is the user's configuration folder (see configFolderFor), `executable` the
-    // absolute path of the app's binary, `appId` its reverse-domain identifier.
+    // absolute path of the app's binary, `app` how its entry names it.
     XdgAutostartLoginItems(std::filesystem::path configFolder, std::filesystem::path executable,
-                           std::string appId);
+                           AutostartEntry::AutostartIdentity app);
 
     // $XDG_CONFIG_HOME when it is an absolute path, otherwise <home>/.config. `xdgConfigHome` may
     // be null.
@@ -32,7 +33,7 @@ public:
 private:
     std::filesystem::path configFolder_;
     std::filesystem::path executable_;
-    std::string appId_;
+    AutostartEntry::AutostartIdentity app_;
 };
 
 }  // namespace tallyfin

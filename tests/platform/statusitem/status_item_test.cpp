@@ -136,8 +136,10 @@ protected:
         link_ = std::make_unique<SessionBusLink>(
             [this](const QString& name) { return QDBusConnection::connectToBus(address_, name); },
             10ms);
-        switcher_ =
-            std::make_unique<StatusItemSwitcher>(QStringLiteral("app.tallyfin.Test"), *link_);
+        switcher_ = std::make_unique<StatusItemSwitcher>(
+            StatusItemIdentity{QStringLiteral("app.tallyfin.Test"),
+                               QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale")},
+            *link_);
         switcher_->setAccessibleLabel(QStringLiteral("Tallyfin"));
         switcher_->setToolTip(QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance."));
         switcher_->setClickHandler([this](QRect anchor) { clicks_.push_back(anchor); });

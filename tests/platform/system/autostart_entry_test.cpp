@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tallyfin_autostart.h"
+
 namespace tallyfin {
 namespace {
 
@@ -33,7 +35,7 @@ TEST(AutostartEntry, ExecArgumentIsQuotedAndEscapedForTheEntryFile) {
 }
 
 TEST(AutostartEntry, TextIsACompleteDesktopEntry) {
-    EXPECT_EQ(AutostartEntry::text("/usr/bin/tallyfin", "app.tallyfin.Tallyfin"),
+    EXPECT_EQ(AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart),
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Tallyfin\n"
@@ -43,7 +45,7 @@ TEST(AutostartEntry, TextIsACompleteDesktopEntry) {
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n"
               "X-Tallyfin-Autostart=true\n");
-    EXPECT_EQ(AutostartEntry::text("tallyfin", "app.tallyfin.Tallyfin"), std::nullopt);
+    EXPECT_EQ(AutostartEntry::text("tallyfin", tallyfinAutostart), std::nullopt);
 }
 
 struct StatusCase {
@@ -53,7 +55,7 @@ struct StatusCase {
 };
 
 TEST(AutostartEntry, StatusTellsOursOnOursOffAndForeign) {
-    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", "app.tallyfin.Tallyfin");
+    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart);
     const StatusCase cases[] = {
         {"as written", ours, LoginItemStatus::enabled},
         {"hidden", ours + "Hidden=true\n", LoginItemStatus::disabled},
@@ -77,7 +79,8 @@ TEST(AutostartEntry, StatusTellsOursOnOursOffAndForeign) {
     };
     for (const StatusCase& statusCase : cases) {
         SCOPED_TRACE(statusCase.name);
-        EXPECT_EQ(AutostartEntry::statusOf(statusCase.text), statusCase.status);
+        EXPECT_EQ(AutostartEntry::statusOf(statusCase.text, tallyfinAutostart.markerKey),
+                  statusCase.status);
     }
 }
 

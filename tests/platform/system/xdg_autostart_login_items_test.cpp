@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/system/autostart_entry.h"
+#include "tallyfin_autostart.h"
 #include "temporary_folder.h"
 
 namespace tallyfin {
@@ -17,6 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* appId = "app.tallyfin.Tallyfin";
+
+// The app's own entry under another app id.
+AutostartEntry::AutostartIdentity entryNamed(const char* id) {
+    AutostartEntry::AutostartIdentity app = tallyfinAutostart;
+    app.appId = id;
+    return app;
+}
 
 std::string contentsOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -32,7 +40,7 @@ class XdgAutostartLoginItemsTest : public testing::Test {
 protected:
     TemporaryFolder home;
     fs::path config = home.path() / ".config";
-    XdgAutostartLoginItems loginItems{config, "/opt/Tallyfin Apps/tallyfin", appId};
+    XdgAutostartLoginItems loginItems{config, "/opt/Tallyfin Apps/tallyfin", tallyfinAutostart};
     fs::path entry = config / "autostart" / "app.tallyfin.Tallyfin.desktop";
 };
 
@@ -42,7 +50,8 @@ TEST_F(XdgAutostartLoginItemsTest, RegisterWritesTheWholeEntryAndNothingElse) {
     ASSERT_TRUE(loginItems.registerApp());
 
     EXPECT_EQ(loginItems.entryPath(), entry);
-    EXPECT_EQ(contentsOf(entry), AutostartEntry::text("/opt/Tallyfin Apps/tallyfin", appId));
+    EXPECT_EQ(contentsOf(entry),
+              AutostartEntry::text("/opt/Tallyfin Apps/tallyfin", tallyfinAutostart));
     EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator{}),
               1);
     struct stat folder {};
@@ -68,8 +77,9 @@ struct ExistingCase {
 };
 
 TEST_F(XdgAutostartLoginItemsTest, ExistingEntriesAreReadAndForeignOnesLeftAlone) {
-    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", appId);
-    const std::string written = *AutostartEntry::text("/opt/Tallyfin Apps/tallyfin", appId);
+    const std::string ours = *AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart);
+    const std::string written =
+        *AutostartEntry::text("/opt/Tallyfin Apps/tallyfin", tallyfinAutostart);
     const ExistingCase cases[] = {
         {"ours", ours, LoginItemStatus::enabled, false},
         {"ours, hidden", ours + "Hidden=true\n", LoginItemStatus::disabled, false},
@@ -106,7 +116,7 @@ TEST_F(XdgAutostartLoginItemsTest, ExistingEntriesAreReadAndForeignOnesLeftAlone
 TEST_F(XdgAutostartLoginItemsTest, RegisterReplacesALinkToOurEntryInsteadOfWritingThroughIt) {
     const fs::path elsewhere = home.path() / "elsewhere.desktop";
     const std::string switchedOff =
-        *AutostartEntry::text("/usr/bin/tallyfin", appId) + "Hidden=true\n";
+        *AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart) + "Hidden=true\n";
     write(elsewhere, switchedOff);
     fs::create_directories(entry.parent_path());
     fs::create_symlink(elsewhere, entry);
@@ -154,8 +164,8 @@ TEST_F(XdgAutostartLoginItemsTest, ThingsThatAreNotAnEntryReadAsNotRegisteredAnd
     EXPECT_TRUE(fs::is_fifo(entry));
     fs::remove(entry);
 
-    const std::string oversized =
-        *AutostartEntry::text("/usr/bin/tallyfin", appId) + std::string(100 * 1024, '#');
+    const std::string oversized = *AutostartEntry::text("/usr/bin/tallyfin", tallyfinAutostart) +
+                                  std::string(100 * 1024, '#');
     write(entry, oversized);
     EXPECT_EQ(loginItems.status(), LoginItemStatus::notRegistered);
     EXPECT_FALSE(loginItems.registerApp());
@@ -182,7 +192,8 @@ TEST_F(XdgAutostartLoginItemsTest, RegisterFailsWhereNoEntryCanBeWritten) {
     };
     for (const FailureCase& failure : cases) {
         SCOPED_TRACE(failure.name);
-        XdgAutostartLoginItems failing(failure.configUnder, failure.executable, failure.appId);
+        XdgAutostartLoginItems failing(failure.configUnder, failure.executable,
+                                       entryNamed(failure.appId));
 
         EXPECT_FALSE(failing.registerApp());
         EXPECT_EQ(failing.status(), LoginItemStatus::notRegistered);
