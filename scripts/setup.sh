@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus
     libdbusmenu-tools at-spi2-core python3-pyatspi procps
-    fonts-dejavu-core git
+    fonts-dejavu-core git python3
     dpkg-dev lintian appstream desktop-file-utils
     xfce4-panel xfwm4 xfdesktop4 xcompmgr
     "$@"
