@@ -12,6 +12,7 @@
 #include "menubar/popover_placement.h"
 #include "platform/desktop/outside_click_watch.h"
 #include "platform/desktop/rounded_window_outline.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -50,12 +51,13 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
     scrollArea_->setWidgetResizable(false);
     // A slim bar in the card's white, for the panel that only scrolls on a small screen at a
     // large scale.
-    scrollArea_->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 16px 2px 16px 0; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.35); border-radius: 3px;"
-        " min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    scrollArea_->verticalScrollBar()->setStyleSheet(
+        QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 8px; margin: 16px 2px 16px 0; }"
+            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(Palette::styleSheetColor(Palette::scrollBarHandle())));
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);

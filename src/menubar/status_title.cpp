@@ -4,8 +4,9 @@
 
 #include <QTextBoundaryFinder>
 
+#include "panels/pace_color.h"
 #include "platform/format/date_text.h"
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 #include "state/pace_band.h"
 
 namespace tallyfin {
@@ -34,21 +35,10 @@ bool isNumeric(QStringView character) {
 
 QColor titleBaseColor(bool hasRefreshError, std::optional<double> weeklyPaceRatio) {
     if (hasRefreshError) {
-        return SystemColor::orange();
+        return Palette::orange();
     }
     const auto band = paceBand(weeklyPaceRatio);
-    if (!band) {
-        return SystemColor::label();
-    }
-    switch (*band) {
-        case PaceBand::overPace:
-            return SystemColor::red();
-        case PaceBand::nearLimit:
-            return SystemColor::orange();
-        case PaceBand::onTrack:
-            return SystemColor::green();
-    }
-    return SystemColor::label();
+    return band ? Palette::colorFor(paceColor(*band)) : Palette::label();
 }
 
 QColor titleHighlightColor(const QColor& base) {

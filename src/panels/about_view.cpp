@@ -1,7 +1,6 @@
 #include "panels/about_view.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -11,8 +10,7 @@
 #include "panels/panel_button.h"
 #include "panels/panel_label.h"
 #include "panels/qr_code_tile.h"
-#include "platform/style/card_background.h"
-#include "platform/style/dark_palette.h"
+#include "platform/style/palette.h"
 #include "platform/style/qr_code_image.h"
 #include "platform/style/text_styles.h"
 
@@ -21,17 +19,16 @@ namespace {
 
 constexpr CardGlow aboutGlow{CardGlow::Anchor::topCenter, 0.28, 180};
 constexpr qreal cornerRadius = 18;
+constexpr CardShape aboutShape{AboutView::cardWidth, cornerRadius, aboutGlow};
 
 }  // namespace
 
 AboutView::AboutView(std::string_view version, std::string_view supportUrl,
                      std::function<void()> dismiss, QWidget* parent)
-    : QWidget(parent), dismiss_(std::move(dismiss)) {
+    : CardView(aboutShape, parent), dismiss_(std::move(dismiss)) {
     setAccessibleName(aboutTitle);
-    setPalette(darkPalette());
+    setPalette(Palette::darkPalette());
     setFont(textStyleFont(TextStyle::body));
-    setFixedWidth(cardWidth);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 
     // Screen readers read the children in the order they were made, so they are made top to
     // bottom as they are shown.
@@ -42,47 +39,38 @@ AboutView::AboutView(std::string_view version, std::string_view supportUrl,
 
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setWeight(QFont::Bold);
-    QLabel* title = makeLabel(titleFont, whiteAt(1.0f), this);
+    QLabel* title = makeLabel(titleFont, Palette::whiteAt(1.0f), this);
     title->setText(aboutTitle);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
-    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), whiteAt(0.7f), this);
+    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
     taglineLabel->setText(tagline);
     layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
 
-    QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
+    QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
     legal->setWordWrap(true);
     legal->setAlignment(Qt::AlignHCenter);
     legal->setText(legalNotice);
     layout->addWidget(legal);
 
-    layout->addWidget(new DividerLine(whiteAt(0.25f), this));
+    layout->addWidget(new DividerLine(Palette::whiteAt(0.25f), this));
 
     // Without a support address there is nothing to scan, so the invitation goes with the code.
     if (QImage code = qrCodeImage(supportUrl); !code.isNull()) {
         layout->addWidget(new QrCodeTile(std::move(code), this), 0, Qt::AlignHCenter);
-        QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), whiteAt(1.0f), this);
+        QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
         scan->setText(scanForSupport);
         layout->addWidget(scan, 0, Qt::AlignHCenter);
     }
 
-    QLabel* versionLabel = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.65f), this);
+    QLabel* versionLabel =
+        makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
     versionLabel->setText("Version " + toQString(std::string(version)));
     layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
 
     auto* close = new PanelButton(closeTitle, this);
     connect(close, &PanelButton::clicked, this, [this] { dismiss_(); });
     layout->addWidget(close, 0, Qt::AlignHCenter);
-}
-
-QSize AboutView::sizeHint() const {
-    const int height = heightForWidth(cardWidth);
-    return height >= 0 ? QSize(cardWidth, height) : QWidget::sizeHint();
-}
-
-void AboutView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintCardBackground(painter, rect(), aboutGlow, cornerRadius);
 }
 
 }  // namespace tallyfin

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "panels/card_view.h"
 
 namespace tallyfin {
 
 // The dark About card: symbol, name, tagline, legal notice, the support QR code with its "Scan for
 // support" line (both left out when there is no support address), the version and a Close button
 // that calls `dismiss`.
-class AboutView : public QWidget {
+class AboutView : public CardView {
     Q_OBJECT
 
 public:
@@ -18,12 +19,6 @@ public:
 
     AboutView(std::string_view version, std::string_view supportUrl, std::function<void()> dismiss,
               QWidget* parent = nullptr);
-
-    // The height the content needs at the fixed width, wrapped lines included.
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> dismiss_;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/style/card_background.h"
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -48,12 +47,12 @@ void AllowanceBar::paintEvent(QPaintEvent*) {
     const qreal radius = groove.height() / 2;
     QPainterPath shape;
     shape.addRoundedRect(groove, radius, radius);
-    painter.fillPath(shape, whiteAt(0.15f));
+    painter.fillPath(shape, Palette::barTrack());
     painter.setClipPath(shape);
     const qreal filled = groove.width() * usedPercent_ / 100.0;
     if (filled > 0) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SystemColor::blue());
+        painter.setBrush(Palette::blue());
         painter.drawRoundedRect(QRectF(groove.left(), groove.top(), filled, groove.height()),
                                 radius, radius);
     }
@@ -62,7 +61,7 @@ void AllowanceBar::paintEvent(QPaintEvent*) {
         const qreal centre = groove.width() * std::clamp(*elapsedPercent_, 0.0, 100.0) / 100.0;
         const qreal left = std::clamp(centre - markWidth / 2, 0.0, groove.width() - markWidth);
         painter.fillRect(QRectF(left, groove.top(), markWidth, groove.height()),
-                         whiteAt(markOpacity));
+                         Palette::whiteAt(markOpacity));
     }
 }
 

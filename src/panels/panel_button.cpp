@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/style/control_look.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -67,22 +68,21 @@ void PanelButton::paintEvent(QPaintEvent*) {
 
 void PanelButton::paintFilled(QPainter& painter) const {
     const bool enabled = isEnabled();
-    QColor fill = ControlColor::buttonFill();
+    QColor fill = Palette::buttonFill();
     if (!enabled) {
-        fill = ControlColor::buttonFillDisabled();
+        fill = Palette::buttonFillDisabled();
     } else if (isDown()) {
-        fill = ControlColor::buttonFillPressed();
+        fill = Palette::buttonFillPressed();
     } else if (hovered_) {
-        fill = ControlColor::buttonFillHovered();
+        fill = Palette::buttonFillHovered();
     }
-    const QColor border =
-        enabled ? ControlColor::buttonBorder() : ControlColor::buttonBorderDisabled();
+    const QColor border = enabled ? Palette::buttonBorder() : Palette::buttonBorderDisabled();
     const QRectF shape = body().adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(border, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(shape, bodyRadius, bodyRadius);
 
-    painter.setPen(enabled ? ControlColor::controlText() : ControlColor::controlTextDisabled());
+    painter.setPen(enabled ? Palette::controlText() : Palette::controlTextDisabled());
     painter.setFont(font());
     const QRectF textArea = body().adjusted(textPadding, 0, -textPadding, 0);
     const Qt::Alignment alignment =
@@ -98,8 +98,7 @@ void PanelButton::paintSymbol(QPainter& painter) const {
     const QRectF circle = body();
     if (isEnabled() && (isDown() || hovered_)) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isDown() ? ControlColor::plainButtonPressed()
-                                  : ControlColor::plainButtonHovered());
+        painter.setBrush(isDown() ? Palette::plainButtonPressed() : Palette::plainButtonHovered());
         painter.drawEllipse(circle);
     }
     const QSize size = iconSize();

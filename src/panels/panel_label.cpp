@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextDocument>
 
-#include "platform/style/color_role_palette.h"
+#include "platform/style/palette.h"
 #include "platform/style/text_styles.h"
 
 namespace tallyfin {
@@ -24,7 +24,7 @@ QLabel* makeLabel(int pixelSize, ColorRole color, QWidget* parent) {
 }
 
 QLabel* makeLabel(const QFont& font, ColorRole color, QWidget* parent) {
-    return makeLabel(font, colorFor(color), parent);
+    return makeLabel(font, Palette::colorFor(color), parent);
 }
 
 QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
@@ -43,7 +43,7 @@ QLabel* makeWrappingLabel(const QFont& font, ColorRole color, QWidget* parent) {
 
 void showText(QLabel& label, const TextContent& content) {
     label.setText(toQString(content.text));
-    setLabelColor(label, colorFor(content.color));
+    setLabelColor(label, Palette::colorFor(content.color));
     const QFont::Weight weight =
         content.weight == TextWeight::semibold ? QFont::DemiBold : QFont::Normal;
     if (label.font().weight() != weight) {

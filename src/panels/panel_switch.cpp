@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/style/control_look.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -42,7 +43,7 @@ void PanelSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(isEnabled() ? ControlColor::controlText() : ControlColor::controlTextDisabled());
+    painter.setPen(isEnabled() ? Palette::controlText() : Palette::controlTextDisabled());
     painter.setFont(font());
     const QRectF label(0, 0, track().left() - labelGap, height());
     painter.drawText(label, Qt::AlignLeading | Qt::AlignVCenter, text());
@@ -50,13 +51,13 @@ void PanelSwitch::paintEvent(QPaintEvent*) {
     const QRectF groove = track();
     const qreal radius = groove.height() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isChecked() ? ControlColor::switchTrackOn() : ControlColor::switchTrackOff());
+    painter.setBrush(isChecked() ? Palette::switchTrackOn() : Palette::switchTrackOff());
     painter.drawRoundedRect(groove, radius, radius);
 
     const qreal knob = groove.height() - 2 * knobInset;
     const qreal knobLeft =
         isChecked() ? groove.right() - knobInset - knob : groove.left() + knobInset;
-    painter.setBrush(ControlColor::switchKnob());
+    painter.setBrush(Palette::switchKnob());
     painter.drawEllipse(QRectF(knobLeft, groove.top() + knobInset, knob, knob));
 
     if (hasFocus()) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "panels/about_text.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 
@@ -17,7 +18,7 @@ void QrCodeTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Palette::qrCodeTile());
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(padding, padding, codeSide, codeSide), code_);

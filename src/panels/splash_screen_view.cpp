@@ -1,34 +1,37 @@
 #include "panels/splash_screen_view.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <string>
 
 #include "panels/about_text.h"
 #include "panels/glowing_symbol.h"
 #include "panels/panel_label.h"
-#include "platform/style/card_background.h"
+#include "platform/style/palette.h"
 #include "platform/style/text_styles.h"
 
 namespace tallyfin {
 namespace {
 
 constexpr CardGlow splashGlow{CardGlow::Anchor::center, 0.32, 150};
-constexpr qreal cornerRadius = 18;
+constexpr CardShape splashShape{SplashScreenView::cardWidth, SplashScreenView::cornerRadius,
+                                splashGlow};
 
 }  // namespace
 
-SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent) : QWidget(parent) {
-    setFixedSize(cardWidth, cardHeight);
+SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent)
+    : CardView(splashShape, parent) {
+    setFixedHeight(cardHeight);
 
-    QLabel* name = makeLabel(systemFont(28, QFont::Bold), whiteAt(1.0f), this);
+    QLabel* name = makeLabel(systemFont(28, QFont::Bold), Palette::whiteAt(1.0f), this);
     name->setText("Tallyfin");
 
-    QLabel* versionLabel = makeLabel(textStyleFont(TextStyle::caption), whiteAt(0.6f), this);
+    QLabel* versionLabel =
+        makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.6f), this);
     versionLabel->setText("Version " + toQString(std::string(version)));
 
-    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::callout), whiteAt(0.7f), this);
+    QLabel* taglineLabel =
+        makeLabel(textStyleFont(TextStyle::callout), Palette::whiteAt(0.7f), this);
     taglineLabel->setText(tagline);
 
     auto* layout = new QVBoxLayout(this);
@@ -40,11 +43,6 @@ SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent) : 
     layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
     layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
     layout->addStretch(1);
-}
-
-void SplashScreenView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintCardBackground(painter, rect(), splashGlow, cornerRadius);
 }
 
 }  // namespace tallyfin

@@ -9,14 +9,9 @@
 
 #include "panels/splash_screen_view.h"
 #include "platform/desktop/rounded_window_outline.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
-namespace {
-
-constexpr qreal cardCornerRadius = 18;
-
-}  // namespace
-
 SplashWindow::SplashWindow(std::string_view version)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setWindowTitle("Tallyfin");
@@ -25,10 +20,11 @@ SplashWindow::SplashWindow(std::string_view version)
     card_ = new SplashScreenView(version, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(card_);
-    outline_ = new RoundedWindowOutline(*this, cardCornerRadius, [this](bool compositing) {
-        castShadow(compositing);
-        centreOnScreen();
-    });
+    outline_ =
+        new RoundedWindowOutline(*this, SplashScreenView::cornerRadius, [this](bool compositing) {
+            castShadow(compositing);
+            centreOnScreen();
+        });
     castShadow(outline_->isCompositing());
 }
 
@@ -36,7 +32,7 @@ void SplashWindow::castShadow(bool compositing) {
     const int margin = compositing ? shadowMargin : 0;
     if (compositing) {
         auto* shadow = new QGraphicsDropShadowEffect(card_);
-        shadow->setColor(QColor(0, 0, 0, 140));
+        shadow->setColor(Palette::cardShadow());
         shadow->setBlurRadius(shadowMargin * 1.5);
         shadow->setOffset(0, 6);
         card_->setGraphicsEffect(shadow);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -15,12 +14,9 @@
 #include "panels/usage_window_view.h"
 #include "panels/weekly_pace_view.h"
 #include "platform/style/bar_chart_symbol.h"
-#include "platform/style/card_background.h"
-#include "platform/style/color_role_palette.h"
 #include "platform/style/control_look.h"
-#include "platform/style/dark_palette.h"
+#include "platform/style/palette.h"
 #include "platform/style/panel_symbols.h"
-#include "platform/style/system_colors.h"
 #include "platform/style/text_styles.h"
 
 namespace tallyfin {
@@ -30,20 +26,15 @@ constexpr int margin = 14;
 constexpr int spacing = 12;
 constexpr qreal cornerRadius = 16;
 constexpr CardGlow panelGlow{CardGlow::Anchor::topLeading, 0.18, 230};
-
-QColor dividerColor() {
-    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.12f);
-}
+constexpr CardShape panelShape{UsagePanelView::panelWidth, cornerRadius, panelGlow};
 
 }  // namespace
 
 UsagePanelView::UsagePanelView(PanelActions actions, QWidget* parent)
-    : QWidget(parent), actions_(std::move(actions)) {
-    setPalette(darkPalette());
+    : CardView(panelShape, parent), actions_(std::move(actions)) {
+    setPalette(Palette::darkPalette());
     setFont(textStyleFont(TextStyle::body));
     useDarkToolTips();
-    setFixedWidth(panelWidth);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 
     // Screen readers read the children in the order they were made, so they are made top to
     // bottom as they are shown.
@@ -61,12 +52,12 @@ UsagePanelView::UsagePanelView(PanelActions actions, QWidget* parent)
     waiting_ = makeWrappingLabel(textStyleFont(TextStyle::callout), ColorRole::secondaryText, this);
     layout->addWidget(waiting_);
     layout->addWidget(makeErrorLine());
-    layout->addWidget(new DividerLine(dividerColor(), this));
+    layout->addWidget(new DividerLine(Palette::divider(), this));
     layout->addWidget(makeRefreshButton());
     layout->addWidget(makeLaunchAtLoginSwitch());
     loginError_ = makeWrappingLabel(textStyleFont(TextStyle::caption), ColorRole::systemRed, this);
     layout->addWidget(loginError_);
-    layout->addWidget(new DividerLine(dividerColor(), this));
+    layout->addWidget(new DividerLine(Palette::divider(), this));
     layout->addWidget(makeBottomRow());
 
     // Tab reaches About before Quit, although Quit sits left of it: the command that ends the app
@@ -83,7 +74,7 @@ QWidget* UsagePanelView::makeTitleLine() {
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(new SymbolView(barChartSymbol, 16, SystemColor::blue(), line));
+    layout->addWidget(new SymbolView(barChartSymbol, 16, Palette::blue(), line));
     QLabel* title = makeLabel(systemFont(16, QFont::DemiBold), ColorRole::primary, line);
     title->setText(panelTitle);
     layout->addWidget(title);
@@ -112,7 +103,7 @@ QWidget* UsagePanelView::makeErrorLine() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
     layout->addWidget(new SymbolView(warningTriangleSymbol, font.pixelSize() + 2,
-                                     colorFor(ColorRole::systemOrange), errorLine_),
+                                     Palette::colorFor(ColorRole::systemOrange), errorLine_),
                       0, Qt::AlignTop);
     errorText_ = makeWrappingLabel(font, ColorRole::systemOrange, errorLine_);
     layout->addWidget(errorText_, 1);
@@ -148,7 +139,7 @@ QWidget* UsagePanelView::makeBottomRow() {
     quitButton_ = new PanelButton(quitTitle, row);
     connect(quitButton_, &PanelButton::clicked, this, [this] { actions_.quit(); });
 
-    const QPixmap icon = infoCircleSymbol(16, colorFor(ColorRole::primary), 2.0);
+    const QPixmap icon = infoCircleSymbol(16, Palette::colorFor(ColorRole::primary), 2.0);
     aboutButton_ = new PanelButton(QIcon(icon), 16, aboutButtonName, row);
     aboutButton_->setToolTip(aboutButtonName);
     connect(aboutButton_, &PanelButton::clicked, this, [this] { actions_.showAbout(); });
@@ -210,16 +201,6 @@ void UsagePanelView::showRefreshing(bool refreshing) {
     if (!refreshing && std::exchange(refocusRefreshButton_, false) && hasFocus()) {
         refreshButton_->setFocus(Qt::OtherFocusReason);
     }
-}
-
-QSize UsagePanelView::sizeHint() const {
-    const int height = heightForWidth(panelWidth);
-    return height >= 0 ? QSize(panelWidth, height) : QWidget::sizeHint();
-}
-
-void UsagePanelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintCardBackground(painter, rect(), panelGlow, cornerRadius);
 }
 
 }  // namespace tallyfin

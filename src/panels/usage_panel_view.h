@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
+#include "panels/card_view.h"
 #include "panels/panel_content.h"
 
 class QLabel;
@@ -25,7 +25,7 @@ struct PanelActions {
 
 // Draws one PanelContent: the dark rounded panel with its rows, details and commands. Tab and
 // Shift+Tab go through Refresh Now, Launch at Login, About and Quit, in that order.
-class UsagePanelView : public QWidget {
+class UsagePanelView : public CardView {
     Q_OBJECT
 
 public:
@@ -34,12 +34,6 @@ public:
     explicit UsagePanelView(PanelActions actions, QWidget* parent = nullptr);
 
     void setContent(const PanelContent& content);
-
-    // The height the content needs at the fixed width, wrapped lines included.
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* makeTitleLine();

@@ -6,7 +6,7 @@
 
 #include "fake_login_items.h"
 #include "menubar_fakes.h"
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {
@@ -78,7 +78,7 @@ protected:
 TEST_F(StatusItemControllerTest, DrawsTheFirstTitleDuringConstruction) {
     ASSERT_EQ(item_->titles.size(), 1u);
     EXPECT_EQ(lastTitle().plainText(), "Codex H--%/D--%/W--%");
-    EXPECT_EQ(lastTitle().baseColor, SystemColor::label());
+    EXPECT_EQ(lastTitle().baseColor, Palette::label());
     EXPECT_EQ(litOffset(lastTitle()), std::nullopt);
     EXPECT_EQ(item_->toolTip, "Tallyfin \u2014 Your Codex usage. At a glance.");
     EXPECT_EQ(item_->accessibleLabel, "Tallyfin");
@@ -105,10 +105,10 @@ TEST_F(StatusItemControllerTest, ColoursTheTitleByPaceUnlessARefreshFailed) {
         QColor expected;
     };
     const Case cases[] = {
-        {"on track", 36, false, SystemColor::green()},
-        {"near the limit", 42, false, SystemColor::orange()},
-        {"over pace", 60, false, SystemColor::red()},
-        {"over pace, then a failure", 60, true, SystemColor::orange()},
+        {"on track", 36, false, Palette::green()},
+        {"near the limit", 42, false, Palette::orange()},
+        {"over pace", 60, false, Palette::red()},
+        {"over pace, then a failure", 60, true, Palette::orange()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +137,7 @@ TEST_F(StatusItemControllerTest, ToolTipExplainsTheFailure) {
     finishRefresh(FetchError{CodexAuthError::notFound});
     queue_.runUntilIdle();
     EXPECT_EQ(lastTitle().plainText(), "Codex H--%/D--%/W--% \u26A0");
-    EXPECT_EQ(lastTitle().baseColor, SystemColor::orange());
+    EXPECT_EQ(lastTitle().baseColor, Palette::orange());
     EXPECT_EQ(item_->toolTip, "Codex authentication not found. Sign in to Codex first.");
 
     viewModel_->refresh();
@@ -209,7 +209,7 @@ TEST_F(StatusItemControllerTest, ASweepKeepsTheOffsetsOfTheTitleItStartedOn) {
                                                             13,           17, 18, std::nullopt};
     EXPECT_EQ(litSequence(), expected);
     EXPECT_EQ(lastTitle().plainText(), "Codex H73%/D12%/W64% \u26A0 stale");
-    EXPECT_EQ(lastTitle().baseColor, SystemColor::orange());
+    EXPECT_EQ(lastTitle().baseColor, Palette::orange());
 }
 
 TEST_F(StatusItemControllerTest, ASweepOverATitleWithoutDigitsOnlyRedrawsOnce) {

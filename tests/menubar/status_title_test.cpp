@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -18,11 +18,11 @@ TEST(TitleBaseColor, FollowsTheErrorThenThePaceBand) {
         QColor expected;
     };
     const Case cases[] = {
-        {false, std::nullopt, SystemColor::label()}, {false, 1.2, SystemColor::red()},
-        {false, 1.0, SystemColor::orange()},         {false, 0.5, SystemColor::green()},
-        {false, 1.1, SystemColor::orange()},         {false, 0.9, SystemColor::green()},
-        {true, 0.5, SystemColor::orange()},          {true, 1.2, SystemColor::orange()},
-        {true, std::nullopt, SystemColor::orange()},
+        {false, std::nullopt, Palette::label()}, {false, 1.2, Palette::red()},
+        {false, 1.0, Palette::orange()},         {false, 0.5, Palette::green()},
+        {false, 1.1, Palette::orange()},         {false, 0.9, Palette::green()},
+        {true, 0.5, Palette::orange()},          {true, 1.2, Palette::orange()},
+        {true, std::nullopt, Palette::orange()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -53,7 +53,7 @@ TEST(TitleHighlightColor, MovesFortyFivePercentTowardWhite) {
 }
 
 TEST(StyledTitle, MakesOneRunPerCharacterAndLightsOnlyTheChosenOne) {
-    const QColor base = SystemColor::green();
+    const QColor base = Palette::green();
     const QColor lit = titleHighlightColor(base);
     struct Case {
         QString title;

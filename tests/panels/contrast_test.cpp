@@ -11,8 +11,7 @@
 #include "panel_snapshots.h"
 #include "panels/about_view.h"
 #include "panels/usage_panel_view.h"
-#include "platform/style/color_role_palette.h"
-#include "platform/style/control_look.h"
+#include "platform/style/palette.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 
@@ -68,14 +67,14 @@ std::function<QColor(const QColor&)> onFill(QColor color, QColor fill) {
 TEST(ContrastTest, PanelColoursStandOutFromTheCard) {
     const QColor background = panelBackground();
     ASSERT_GT(relativeLuminance(background), relativeLuminance(QColor(0x0A, 0x0D, 0x14)));
-    using namespace ControlColor;
+    using namespace Palette;
     const Pair pairs[] = {
-        {"primary text", text, onCard(colorFor(ColorRole::primary)), bareCard()},
-        {"secondary text", text, onCard(colorFor(ColorRole::secondaryText)), bareCard()},
-        {"secondary label", text, onCard(colorFor(ColorRole::secondaryLabel)), bareCard()},
-        {"orange text", text, onCard(colorFor(ColorRole::systemOrange)), bareCard()},
-        {"red text", text, onCard(colorFor(ColorRole::systemRed)), bareCard()},
-        {"green text", text, onCard(colorFor(ColorRole::systemGreen)), bareCard()},
+        {"primary text", text, onCard(Palette::colorFor(ColorRole::primary)), bareCard()},
+        {"secondary text", text, onCard(Palette::colorFor(ColorRole::secondaryText)), bareCard()},
+        {"secondary label", text, onCard(Palette::colorFor(ColorRole::secondaryLabel)), bareCard()},
+        {"orange text", text, onCard(Palette::colorFor(ColorRole::systemOrange)), bareCard()},
+        {"red text", text, onCard(Palette::colorFor(ColorRole::systemRed)), bareCard()},
+        {"green text", text, onCard(Palette::colorFor(ColorRole::systemGreen)), bareCard()},
         {"button text", text, onFill(controlText(), buttonFill()), onCard(buttonFill())},
         {"hovered button text", text, onFill(controlText(), buttonFillHovered()),
          onCard(buttonFillHovered())},
@@ -106,7 +105,7 @@ TEST(ContrastTest, AboutCardTextsStandOutFromTheCard) {
         const QColor color = label->palette().color(QPalette::WindowText);
         EXPECT_GE(contrastRatio(over(color, background), background), text);
     }
-    EXPECT_GE(contrastRatio(over(ControlColor::focusRing(), background), background), control);
+    EXPECT_GE(contrastRatio(over(Palette::focusRing(), background), background), control);
 }
 
 }  // namespace

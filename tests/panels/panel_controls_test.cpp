@@ -11,7 +11,7 @@
 
 #include "panels/panel_button.h"
 #include "panels/panel_switch.h"
-#include "platform/style/control_look.h"
+#include "platform/style/palette.h"
 #include "wcag_contrast.h"
 
 namespace tallyfin {
@@ -76,7 +76,7 @@ bool near(const QColor& pixel, const QColor& expected) {
 }
 
 bool isFocusRing(const QColor& pixel) {
-    return near(pixel, ControlColor::focusRing());
+    return near(pixel, Palette::focusRing());
 }
 
 TEST(PanelButtonTest, EachStateHasItsOwnLook) {
@@ -120,17 +120,17 @@ TEST(PanelSwitchTest, KnobAndTrackShowTheState) {
     const QPoint leading(static_cast<int>(track.left() + track.height() / 2), y);
     const QPoint trailing(static_cast<int>(track.right() - track.height() / 2), y);
     const QPoint ring(static_cast<int>(track.center().x()), static_cast<int>(track.top()) - 2);
-    const QColor knob = ControlColor::switchKnob();
+    const QColor knob = Palette::switchKnob();
 
     const QImage off = card.picture();
     EXPECT_TRUE(near(off.pixelColor(leading), knob));
-    EXPECT_TRUE(near(off.pixelColor(trailing), over(ControlColor::switchTrackOff(), cardColour)));
+    EXPECT_TRUE(near(off.pixelColor(trailing), over(Palette::switchTrackOff(), cardColour)));
     EXPECT_FALSE(isFocusRing(off.pixelColor(ring)));
 
     toggle->setChecked(true);
     toggle->setFocus(Qt::TabFocusReason);
     const QImage on = card.picture();
-    EXPECT_TRUE(near(on.pixelColor(leading), ControlColor::switchTrackOn()));
+    EXPECT_TRUE(near(on.pixelColor(leading), Palette::switchTrackOn()));
     EXPECT_TRUE(near(on.pixelColor(trailing), knob));
     EXPECT_TRUE(isFocusRing(on.pixelColor(ring)));
 }

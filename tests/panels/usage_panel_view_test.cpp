@@ -15,8 +15,8 @@
 #include "panels/panel_button.h"
 #include "panels/panel_switch.h"
 #include "panels/small_spinner.h"
-#include "platform/style/color_role_palette.h"
 #include "platform/style/control_look.h"
+#include "platform/style/palette.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 
@@ -187,7 +187,7 @@ TEST(UsagePanelViewTest, EachLineHasItsSizeWeightAndColour) {
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->font().pixelSize(), line.pixelSize);
             EXPECT_EQ(label->font().weight(), line.weight);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), colorFor(line.color));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), Palette::colorFor(line.color));
         }
     }
 }
@@ -382,8 +382,8 @@ TEST(UsagePanelViewTest, TooltipsTakeTheCardsDarkLook) {
     }
     const auto background = std::max_element(counts.begin(), counts.end(),
                                              [](auto a, auto b) { return a.second < b.second; });
-    EXPECT_EQ(QColor(background->first), ControlColor::toolTipBase());
-    EXPECT_GE(contrastRatio(brightest, ControlColor::toolTipBase()), 4.5);
+    EXPECT_EQ(QColor(background->first), Palette::toolTipBase());
+    EXPECT_GE(contrastRatio(brightest, Palette::toolTipBase()), 4.5);
     QToolTip::hideText();
 }
 

@@ -22,7 +22,7 @@
 #include "panels/usage_panel_view.h"
 #include "platform/statusitem/figure_icon.h"
 #include "platform/style/bar_chart_symbol.h"
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 #include "this_build.h"
 
 namespace {
@@ -117,9 +117,9 @@ bool saveTrayIcons(const QDir& folder) {
         QColor color;
     };
     const Icon icons[] = {
-        {"73", tallyfin::SystemColor::green()}, {"08", tallyfin::SystemColor::orange()},
-        {"100", tallyfin::SystemColor::red()},  {"--", tallyfin::SystemColor::label()},
-        {"", tallyfin::SystemColor::green()},
+        {"73", tallyfin::Palette::green()}, {"08", tallyfin::Palette::orange()},
+        {"100", tallyfin::Palette::red()},  {"--", tallyfin::Palette::label()},
+        {"", tallyfin::Palette::green()},
     };
     const QColor panels[] = {QColor(0x2B, 0x2B, 0x2B), QColor(0xEE, 0xEE, 0xEE)};
     const int rowHeight = (24 + gap) * zoom;

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "platform/style/palette.h"
+
 namespace tallyfin {
 namespace {
 
@@ -47,7 +49,7 @@ QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal rim = std::max(1.0, side / 14);
     painter.strokePath(
-        placed, QPen(QColor(0, 0, 0, 150), 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        placed, QPen(Palette::iconRim(), 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(placed, color);
     return image;
 }

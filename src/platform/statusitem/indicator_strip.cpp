@@ -11,6 +11,7 @@
 
 #include "platform/statusitem/indicator_strip_x11.h"
 #include "platform/statusitem/status_menu_qmenu.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -95,8 +96,8 @@ void IndicatorStrip::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = pill.height() / 2;
-    painter.setPen(QColor(255, 255, 255, 40));
-    painter.setBrush(QColor(24, 26, 32, 235));
+    painter.setPen(Palette::stripOutline());
+    painter.setBrush(Palette::stripFill());
     painter.drawRoundedRect(pill, radius, radius);
 
     painter.setFont(font());

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "platform/style/system_colors.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
@@ -36,12 +36,11 @@ void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& 
     shape.addRoundedRect(rect, cornerRadius, cornerRadius);
 
     QLinearGradient diagonal(rect.topLeft(), rect.bottomRight());
-    diagonal.setColorAt(0.0, QColor::fromRgbF(0.04f, 0.05f, 0.08f));
-    diagonal.setColorAt(1.0, QColor::fromRgbF(0.08f, 0.12f, 0.22f));
+    diagonal.setColorAt(0.0, Palette::cardGradientStart());
+    diagonal.setColorAt(1.0, Palette::cardGradientEnd());
     painter.fillPath(shape, diagonal);
 
-    QColor inner = SystemColor::blue();
-    inner.setAlphaF(static_cast<float>(glow.opacity));
+    const QColor inner = Palette::glow(glow.opacity);
     QColor outer = inner;
     outer.setAlphaF(0.0f);
     QRadialGradient light(glowCentre(rect, glow.anchor), glow.radius);

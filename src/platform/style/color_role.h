@@ -2,7 +2,7 @@
 
 namespace tallyfin {
 
-// The colours the panel draws text in, by role; colorFor() maps them to actual colours.
+// The colours the panel draws text in, by role; Palette::colorFor() gives the actual colours.
 enum class ColorRole {
     primary,         // the panel's default: white at 92 %
     secondaryText,   // the default colour at secondary emphasis
