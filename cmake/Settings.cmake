@@ -37,6 +37,18 @@ file(RELATIVE_PATH TALLYFIN_HELPER_DIR_FROM_APP
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/tallyfin")
 set(TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-fetch")
 
+# tallyfin-loopback and tallyfin-loopback-fetch, the app and its helper as the demo and the
+# end-to-end test run them, are told of a usage server on this machine and trust the CA the build
+# makes in <build>/loopback-ca, instead of the settings of the real ones.
+if(BUILD_TESTING)
+    set(TALLYFIN_LOOPBACK_PORT 47823 CACHE STRING "Port of the loopback usage server of the demo and the end-to-end test")
+    set(TALLYFIN_LOOPBACK_CA_FOLDER ${CMAKE_BINARY_DIR}/loopback-ca)
+    set(TALLYFIN_LOOPBACK_SETTINGS
+        TALLYFIN_USAGE_ORIGIN "https://127.0.0.1:${TALLYFIN_LOOPBACK_PORT}"
+        TALLYFIN_CA_BUNDLE "${TALLYFIN_LOOPBACK_CA_FOLDER}/ca.pem"
+        TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-loopback-fetch")
+endif()
+
 # Gives the program `target` the settings above as a header of its own, this_build.h, that only
 # its sources see. Pairs of a setting's name and a value after the target replace that setting
 # for this program alone, as the loopback builds do with the usage origin and the CA bundle.

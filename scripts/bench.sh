@@ -52,7 +52,6 @@ hidden() { ! visible "$1"; }
 progress "starting the usage server, Xvfb and a session bus"
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null
-bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca"
 "$build/tools/usage_server/tallyfin-usage-server" \
     --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \

@@ -18,7 +18,6 @@ port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
 source "$source_dir/scripts/lib/background_processes.sh"
 
-bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca"
 "$build/tools/usage_server/tallyfin-usage-server" \
     --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \

@@ -70,7 +70,6 @@ rm -f "$pictures/$desktop"-*.png
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
 
-bash "$source_dir/scripts/make-test-ca.sh" "$build/loopback-ca" >/dev/null || give_up "make-test-ca.sh"
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \
     --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \

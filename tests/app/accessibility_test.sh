@@ -60,7 +60,6 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null ||
     fail "cmake --install of the loopback variant"
 
-bash "$source/scripts/make-test-ca.sh" "$build/loopback-ca" || fail "make-test-ca.sh"
 cp "$source/tools/usage_server/sample-usage.json" "$tmp/reply"
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" --reply-file "$tmp/reply" --log "$tmp/requests.txt" \

@@ -8,9 +8,11 @@
 #include "app/graphical_session.h"
 #include "app/settings_windows.h"
 #include "fake_login_items.h"
-#include "menubar_fakes.h"
+#include "held_fetch_runner.h"
 #include "panels/splash_window_controller.h"
 #include "recording_notifier.h"
+#include "recording_popover.h"
+#include "recording_status_item.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {
@@ -97,11 +99,11 @@ protected:
 
 TEST_F(AppDelegateTest, RefreshesAndShowsTheSplashBeforeLaunchingHasFinished) {
     AppDelegate delegate(environment());
-    EXPECT_EQ(fetches_.pending(), 0u);
+    EXPECT_EQ(fetches_.inFlight(), 0u);
     EXPECT_EQ(delegate.splashWindow().window(), nullptr);
 
     queue_.runUntilIdle();
-    EXPECT_EQ(fetches_.pending(), 1u);
+    EXPECT_EQ(fetches_.inFlight(), 1u);
     EXPECT_NE(delegate.splashWindow().window(), nullptr);
     EXPECT_EQ(delegate.statusItemController(), nullptr);
     EXPECT_EQ(statusItem_, nullptr);

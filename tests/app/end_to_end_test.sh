@@ -90,8 +90,8 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallyfin" 2>&1)
 [ $? -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] ||
     fail "without a graphical session: expected one line and status 1, got: $out"
 
-# The server and its certificates; the loopback variant trusts <build>/loopback-ca/ca.pem.
-bash "$source/scripts/make-test-ca.sh" "$build/loopback-ca" || fail "make-test-ca.sh"
+# The server, with the certificates the build made in <build>/loopback-ca, whose authority the
+# loopback variant trusts.
 reply="$tmp/reply"
 cp "$source/tools/usage_server/sample-usage.json" "$reply"
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fake_login_items.h"
-#include "menubar_fakes.h"
+#include "held_fetch_runner.h"
 #include "recording_notifier.h"
 #include "virtual_main_queue.h"
 
@@ -44,10 +44,10 @@ protected:
             SCOPED_TRACE(step.name);
             queue_.advance(step.after);
             queue_.runUntilIdle();
-            if (fetches_.pending() == 0) {
+            if (fetches_.inFlight() == 0) {
                 viewModel_->refresh();
             }
-            ASSERT_EQ(fetches_.pending(), 1u);
+            ASSERT_EQ(fetches_.inFlight(), 1u);
             const std::size_t before = notifier_.notices.size();
             fetches_.finish(step.outcome);
             queue_.runUntilIdle();

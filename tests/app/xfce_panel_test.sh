@@ -48,7 +48,6 @@ cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null ||
     fail "cmake --install of the loopback variant"
 app="$prefix/bin/tallyfin-loopback"
 
-bash "$source/scripts/make-test-ca.sh" "$build/loopback-ca" || fail "make-test-ca.sh"
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \
     --reply-file "$source/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "codex_home.h"
 #include "environment_override.h"
 #include "platform/system/child_process.h"
 #include "scripted_https_server.h"
 #include "temporary_folder.h"
 #include "test_certificates.h"
 #include "usage/fetch_report.h"
-#include "usage_service_fakes.h"
 
 // The fetch helper of the loopback build, as the app runs it, against a loopback server on the
 // loopback port that a certificate of the loopback CA identifies. The retry rules and their
@@ -44,7 +44,7 @@ protected:
         return helper->collect(maxFetchReportBytes);
     }
 
-    TestCertificates certificates_ = makeTestCertificates(TALLYFIN_LOOPBACK_CA_FOLDER);
+    TestCertificates certificates_ = certificatesIn(TALLYFIN_LOOPBACK_CA_FOLDER);
     ScriptedHttpsServer server_{certificates_.server, TALLYFIN_LOOPBACK_PORT};
     CodexHome home_;
     EnvironmentOverride environment_;

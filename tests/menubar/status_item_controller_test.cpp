@@ -5,8 +5,10 @@
 #include <chrono>
 
 #include "fake_login_items.h"
-#include "menubar_fakes.h"
+#include "held_fetch_runner.h"
 #include "platform/style/palette.h"
+#include "recording_popover.h"
+#include "recording_status_item.h"
 #include "virtual_main_queue.h"
 
 namespace tallyfin {
@@ -46,7 +48,7 @@ protected:
     // Lets the initial refresh start and ends it with `outcome`.
     void finishRefresh(FetchOutcome outcome) {
         queue_.runUntilIdle();
-        ASSERT_EQ(fetches_.pending(), 1u);
+        ASSERT_EQ(fetches_.inFlight(), 1u);
         fetches_.finish(std::move(outcome));
     }
 
@@ -277,7 +279,7 @@ TEST_F(StatusItemControllerTest, TheMenuCommandsDoWhatThePanelsDo) {
     EXPECT_TRUE(popover_->showingAbout);
 
     item_->choose("Refresh Now");
-    EXPECT_EQ(fetches_.pending(), 1u);
+    EXPECT_EQ(fetches_.inFlight(), 1u);
     fetches_.finish(usageRecord(30, 36));
     queue_.runUntilIdle();
 

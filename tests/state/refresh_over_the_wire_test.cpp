@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "codex_home.h"
 #include "environment_override.h"
 #include "fake_login_items.h"
 #include "observed_queue.h"
@@ -12,7 +13,6 @@
 #include "state/usage_view_model.h"
 #include "temporary_folder.h"
 #include "test_certificates.h"
-#include "usage_service_fakes.h"
 #include "virtual_main_queue.h"
 
 // The view model with the real fetch helper of the loopback build, libcurl and all, against a
@@ -54,7 +54,7 @@ protected:
         queue_.runUntilIdle();
     }
 
-    TestCertificates certificates_ = makeTestCertificates(TALLYFIN_LOOPBACK_CA_FOLDER);
+    TestCertificates certificates_ = certificatesIn(TALLYFIN_LOOPBACK_CA_FOLDER);
     ScriptedHttpsServer server_{certificates_.server, TALLYFIN_LOOPBACK_PORT};
     CodexHome home_;
     EnvironmentOverride environment_;

@@ -3,17 +3,15 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 namespace tallyfin {
 
@@ -71,39 +69,39 @@ int connectToLoopback(std::uint16_t port) {
     return -1;
 }
 
+// Copies bytes both ways until either side closes or `wake` says the proxy stops.
+void relay(int client, int target, int wake) {
+    std::array<char, 16 * 1024> buffer{};
+    while (true) {
+        std::array<pollfd, 3> watched{pollfd{client, POLLIN, 0}, pollfd{target, POLLIN, 0},
+                                      pollfd{wake, POLLIN, 0}};
+        if (poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (watched[2].revents != 0) {
+            return;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (watched[side].revents == 0) {
+                continue;
+            }
+            const ssize_t count = recv(watched[side].fd, buffer.data(), buffer.size(), 0);
+            if (count <= 0 ||
+                !sendAll(watched[1 - side].fd,
+                         std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 LoopbackConnectProxy::LoopbackConnectProxy()
-    : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), wake_(eventfd(0, EFD_CLOEXEC)) {
-    sockaddr_in address = loopbackAddress(0);
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (listener_ < 0 || wake_ < 0 || bind(listener_, generic, sizeof address) != 0 ||
-        listen(listener_, 16) != 0 || getsockname(listener_, generic, &length) != 0) {
-        const int error = errno;
-        close(listener_);
-        close(wake_);
-        throw std::system_error(error, std::generic_category(), "test proxy: cannot listen");
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-}
-
-LoopbackConnectProxy::~LoopbackConnectProxy() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        if (activeClient_ >= 0) {
-            shutdown(activeClient_, SHUT_RDWR);
-        }
-    }
-    thread_.request_stop();
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
-    thread_.join();
-    close(listener_);
-    close(wake_);
-}
+    : listener_(0, "test proxy", [this](int client, int wake) { serveClient(client, wake); }) {}
 
 std::vector<ReceivedRequest> LoopbackConnectProxy::received() const {
     const std::lock_guard lock(mutex_);
@@ -111,44 +109,10 @@ std::vector<ReceivedRequest> LoopbackConnectProxy::received() const {
 }
 
 std::string LoopbackConnectProxy::url() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return "http://127.0.0.1:" + std::to_string(listener_.port());
 }
 
-void LoopbackConnectProxy::setActiveClient(int client) {
-    const std::lock_guard lock(mutex_);
-    activeClient_ = client;
-    if (stopping_ && client >= 0) {
-        shutdown(client, SHUT_RDWR);
-    }
-}
-
-void LoopbackConnectProxy::serve(const std::stop_token& stop) {
-    std::array<pollfd, 2> watched{pollfd{listener_, POLLIN, 0}, pollfd{wake_, POLLIN, 0}};
-    while (!stop.stop_requested()) {
-        if (poll(watched.data(), watched.size(), -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        if (watched[1].revents != 0) {
-            return;
-        }
-        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) {
-            continue;
-        }
-        setActiveClient(client);
-        serveClient(client);
-        setActiveClient(-1);
-        close(client);
-    }
-}
-
-void LoopbackConnectProxy::serveClient(int client) {
-    // A client that stalls mid-request must not hold the proxy for ever.
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
-    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+void LoopbackConnectProxy::serveClient(int client, int wake) {
     std::string head;
     std::array<char, 4096> chunk{};
     std::size_t end = std::string::npos;
@@ -173,38 +137,9 @@ void LoopbackConnectProxy::serveClient(int client) {
     // Whatever the client sent after the head already belongs to the tunnel.
     if (sendAll(client, "HTTP/1.1 200 Connection established\r\n\r\n") &&
         sendAll(target, std::string_view(head).substr(end + 4))) {
-        relay(client, target);
+        relay(client, target, wake);
     }
     close(target);
-}
-
-// Copies bytes both ways until either side closes or the proxy stops.
-void LoopbackConnectProxy::relay(int client, int target) const {
-    std::array<char, 16 * 1024> buffer{};
-    while (true) {
-        std::array<pollfd, 3> watched{pollfd{client, POLLIN, 0}, pollfd{target, POLLIN, 0},
-                                      pollfd{wake_, POLLIN, 0}};
-        if (poll(watched.data(), watched.size(), -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        if (watched[2].revents != 0) {
-            return;
-        }
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (watched[side].revents == 0) {
-                continue;
-            }
-            const ssize_t count = recv(watched[side].fd, buffer.data(), buffer.size(), 0);
-            if (count <= 0 ||
-                !sendAll(watched[1 - side].fd,
-                         std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
-                return;
-            }
-        }
-    }
 }
 
 }  // namespace tallyfin

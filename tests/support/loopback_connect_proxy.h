@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "loopback_listener.h"
 #include "server_exchange.h"
 
 namespace tallyfin {
@@ -20,26 +19,19 @@ public:
     LoopbackConnectProxy(const LoopbackConnectProxy&) = delete;
     LoopbackConnectProxy& operator=(const LoopbackConnectProxy&) = delete;
     // Ends the tunnel in progress and joins the thread.
-    ~LoopbackConnectProxy();
+    ~LoopbackConnectProxy() = default;
 
     [[nodiscard]] std::vector<ReceivedRequest> received() const;
     // "http://127.0.0.1:<port>"
     [[nodiscard]] std::string url() const;
 
 private:
-    void serve(const std::stop_token& stop);
-    void serveClient(int client);
-    void relay(int client, int target) const;
-    void setActiveClient(int client);
+    void serveClient(int client, int wake);
 
-    int listener_ = -1;
-    int wake_ = -1;
-    std::uint16_t port_ = 0;
     mutable std::mutex mutex_;
     std::vector<ReceivedRequest> received_;
-    bool stopping_ = false;
-    int activeClient_ = -1;
-    std::jthread thread_;
+    // Last, so that it stops serving before what serving uses goes.
+    LoopbackListener listener_;
 };
 
 }  // namespace tallyfin

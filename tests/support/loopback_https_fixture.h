@@ -33,8 +33,8 @@ protected:
     }
 
     TemporaryFolder folder_;
-    TestCertificates trusted_ = makeTestCertificates(folder_.path() / "trusted");
-    TestCertificates untrusted_ = makeTestCertificates(folder_.path() / "untrusted");
+    TestCertificates trusted_ = testCertificates(TestAuthority::trusted);
+    TestCertificates untrusted_ = testCertificates(TestAuthority::unknown);
     ScriptedHttpsServer server_{trusted_.server};
 };
 

@@ -1,15 +1,8 @@
 #include "loopback_https_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -18,7 +11,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace tallyfin {
@@ -141,97 +133,28 @@ void LoopbackHttpsServer::ContextFree::operator()(SSL_CTX* context) const {
     SSL_CTX_free(context);
 }
 
-LoopbackHttpsServer::LoopbackHttpsServer(const ServerCertificate& certificate, Responder responder,
-                                         std::uint16_t port)
-    : context_(SSL_CTX_new(TLS_server_method())), responder_(std::move(responder)) {
-    if (!context_ ||
-        SSL_CTX_use_certificate_chain_file(context_.get(), certificate.certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(context_.get(), certificate.privateKey.c_str(),
+LoopbackHttpsServer::Context LoopbackHttpsServer::contextFor(const ServerCertificate& certificate) {
+    Context context(SSL_CTX_new(TLS_server_method()));
+    if (!context ||
+        SSL_CTX_use_certificate_chain_file(context.get(), certificate.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), certificate.privateKey.c_str(),
                                     SSL_FILETYPE_PEM) != 1) {
         throw std::runtime_error("test server: could not load " + certificate.certificate.string());
     }
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    wake_ = eventfd(0, EFD_CLOEXEC);
-    const int reuse = 1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (listener_ < 0 || wake_ < 0 ||
-        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
-        bind(listener_, generic, sizeof address) != 0 || listen(listener_, 16) != 0 ||
-        getsockname(listener_, generic, &length) != 0) {
-        const int error = errno;
-        close(listener_);
-        close(wake_);
-        throw std::system_error(error, std::generic_category(), "test server: cannot listen");
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    return context;
 }
 
-LoopbackHttpsServer::~LoopbackHttpsServer() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        if (activeClient_ >= 0) {
-            shutdown(activeClient_, SHUT_RDWR);
-        }
-    }
-    thread_.request_stop();
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
-    thread_.join();
-    close(listener_);
-    close(wake_);
-}
+LoopbackHttpsServer::LoopbackHttpsServer(const ServerCertificate& certificate, Responder responder,
+                                         std::uint16_t port)
+    : context_(contextFor(certificate)),
+      responder_(std::move(responder)),
+      listener_(port, "test server", [this](int client, int wake) { serveClient(client, wake); }) {}
 
 std::string LoopbackHttpsServer::origin() const {
-    return "https://127.0.0.1:" + std::to_string(port_);
+    return "https://127.0.0.1:" + std::to_string(port());
 }
 
-void LoopbackHttpsServer::setActiveClient(int client) {
-    const std::lock_guard lock(mutex_);
-    activeClient_ = client;
-    if (stopping_ && client >= 0) {
-        shutdown(client, SHUT_RDWR);
-    }
-}
-
-void LoopbackHttpsServer::serve(const std::stop_token& stop) {
-    // A client that leaves early turns the next write into EPIPE instead of killing the process.
-    sigset_t brokenPipe;
-    sigemptyset(&brokenPipe);
-    sigaddset(&brokenPipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-    std::array<pollfd, 2> watched{pollfd{listener_, POLLIN, 0}, pollfd{wake_, POLLIN, 0}};
-    while (!stop.stop_requested()) {
-        if (poll(watched.data(), watched.size(), -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        if (watched[1].revents != 0) {
-            return;
-        }
-        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) {
-            continue;
-        }
-        setActiveClient(client);
-        serveClient(client);
-        setActiveClient(-1);
-        close(client);
-    }
-}
-
-void LoopbackHttpsServer::serveClient(int client) {
-    // A client that stalls mid-request must not hold the server for ever.
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
-    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+void LoopbackHttpsServer::serveClient(int client, int wake) {
     const SslHandle ssl(SSL_new(context_.get()));
     if (!ssl || SSL_set_fd(ssl.get(), client) != 1 || SSL_accept(ssl.get()) != 1) {
         ERR_clear_error();
@@ -244,7 +167,7 @@ void LoopbackHttpsServer::serveClient(int client) {
         } catch (const std::exception&) {
             // Answered with the 500 above: a failing responder is the server's own fault.
         }
-        answer(ssl.get(), client, wake_, action);
+        answer(ssl.get(), client, wake, action);
     }
     SSL_shutdown(ssl.get());
     ERR_clear_error();

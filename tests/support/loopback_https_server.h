@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "loopback_listener.h"
 #include "server_exchange.h"
 #include "test_certificates.h"
 
@@ -23,9 +22,9 @@ public:
     LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
     LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
     // Ends the connection in progress and joins the thread.
-    ~LoopbackHttpsServer();
+    ~LoopbackHttpsServer() = default;
 
-    [[nodiscard]] std::uint16_t port() const { return port_; }
+    [[nodiscard]] std::uint16_t port() const { return listener_.port(); }
     // "https://127.0.0.1:<port>"
     [[nodiscard]] std::string origin() const;
 
@@ -34,19 +33,15 @@ private:
         void operator()(SSL_CTX* context) const;
     };
 
-    void serve(const std::stop_token& stop);
-    void serveClient(int client);
-    void setActiveClient(int client);
+    using Context = std::unique_ptr<SSL_CTX, ContextFree>;
 
-    std::unique_ptr<SSL_CTX, ContextFree> context_;
+    static Context contextFor(const ServerCertificate& certificate);
+    void serveClient(int client, int wake);
+
+    Context context_;
     Responder responder_;
-    int listener_ = -1;
-    int wake_ = -1;
-    std::uint16_t port_ = 0;
-    std::mutex mutex_;
-    bool stopping_ = false;
-    int activeClient_ = -1;
-    std::jthread thread_;
+    // Last, so that it stops serving before what serving uses goes.
+    LoopbackListener listener_;
 };
 
 }  // namespace tallyfin

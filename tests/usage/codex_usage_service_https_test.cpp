@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "codex_home.h"
 #include "fixed_proxy_resolver.h"
 #include "loopback_https_fixture.h"
 #include "platform/http/curl_http_session.h"
+#include "recording_waiter.h"
 #include "usage/codex_usage_service.h"
-#include "usage_service_fakes.h"
+#include "usage_service_checks.h"
 
 namespace tallyfin {
 namespace {

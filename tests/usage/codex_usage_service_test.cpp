@@ -13,7 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "usage_service_fakes.h"
+#include "codex_home.h"
+#include "recording_waiter.h"
+#include "scripted_http_session.h"
+#include "usage_service_checks.h"
 
 namespace tallyfin {
 namespace {

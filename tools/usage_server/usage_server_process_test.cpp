@@ -111,7 +111,7 @@ protected:
 
     CurlGlobal curl_;
     TemporaryFolder folder_;
-    TestCertificates certificates_ = makeTestCertificates(folder_.path() / "ca");
+    TestCertificates certificates_ = testCertificates(TestAuthority::trusted);
     CurlHttpSession session_{std::make_shared<FixedProxyResolver>(),
                              certificates_.caBundle.string()};
 };

@@ -1,11 +1,15 @@
 #include "platform/system/boot_clock_waiter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <latch>
 #include <stop_token>
 #include <thread>
+
+#include "blocked_thread.h"
 
 namespace tallyfin {
 namespace {
@@ -29,13 +33,17 @@ TEST(BootClockWaiterTest, ReturnsTrueOnceTheTimerFires) {
 
 TEST(BootClockWaiterTest, StopFromAnotherThreadEndsALongWait) {
     BootClockWaiter waiter;
-    bool completed = true;
+    std::atomic<bool> completed = true;
+    std::atomic<pid_t> waitingThread = 0;
     std::latch started(1);
     std::jthread waiting([&](const std::stop_token& stop) {
+        waitingThread = gettid();
         started.count_down();
         completed = waiter.wait(1h, stop);
     });
     started.wait();
+    // A stop that came before the wait began would end it without its ever blocking.
+    ASSERT_TRUE(waitUntilBlockedInPoll(waitingThread));
     waiting.request_stop();
     waiting.join();
     EXPECT_FALSE(completed);
