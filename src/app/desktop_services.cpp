@@ -22,7 +22,7 @@ std::filesystem::path executablePath() {
 }
 
 // How the app's autostart entry names it; only an entry with the marker is the app's own.
-AutostartEntry::AutostartIdentity autostartIdentity(const std::string& appId) {
+AutostartEntry::Identity autostartIdentity(const std::string& appId) {
     return {appId, appName, tagline, "X-Tallyfin-Autostart"};
 }
 

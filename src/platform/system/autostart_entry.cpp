@@ -79,7 +79,7 @@ std::optional<std::string> execArgument(std::string_view path) {
     return quoted;
 }
 
-std::optional<std::string> text(std::string_view executable, const AutostartIdentity& app) {
+std::optional<std::string> text(std::string_view executable, const Identity& app) {
     const std::optional<std::string> exec = execArgument(executable);
     if (!exec) {
         return std::nullopt;

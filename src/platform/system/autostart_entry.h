@@ -10,7 +10,7 @@
 namespace tallyfin::AutostartEntry {
 
 // How the entry names the app, and the key that marks an entry as written by the app.
-struct AutostartIdentity {
+struct Identity {
     // The app's reverse-domain identifier: the name of the entry's file and of its icon.
     std::string appId;
     std::string name;
@@ -18,7 +18,7 @@ struct AutostartIdentity {
     // For instance "X-Tallyfin-Autostart".
     std::string markerKey;
 
-    bool operator==(const AutostartIdentity&) const = default;
+    bool operator==(const Identity&) const = default;
 };
 
 // `path` as one argument of an Exec line, quoted and escaped for a desktop entry file; none
@@ -26,8 +26,7 @@ struct AutostartIdentity {
 [[nodiscard]] std::optional<std::string> execArgument(std::string_view path);
 
 // The whole entry that starts `executable` at login; none when the path cannot be written.
-[[nodiscard]] std::optional<std::string> text(std::string_view executable,
-                                              const AutostartIdentity& app);
+[[nodiscard]] std::optional<std::string> text(std::string_view executable, const Identity& app);
 
 // What an entry's text says: not ours (no `markerKey`), ours but switched off (Hidden=true or
 // X-GNOME-Autostart-enabled=false), or ours and on.

@@ -149,7 +149,7 @@ std::optional<Occupant> occupantOf(const std::filesystem::path& path, std::strin
 
 XdgAutostartLoginItems::XdgAutostartLoginItems(std::filesystem::path configFolder,
                                                std::filesystem::path executable,
-                                               AutostartEntry::AutostartIdentity app)
+                                               AutostartEntry::Identity app)
     : configFolder_(std::move(configFolder)),
       executable_(std::move(executable)),
       app_(std::move(app)) {}

@@ -17,7 +17,7 @@ public:
     // `configFolder` is the user's configuration folder (see configFolderFor), `executable` the
     // absolute path of the app's binary, `app` how its entry names it.
     XdgAutostartLoginItems(std::filesystem::path configFolder, std::filesystem::path executable,
-                           AutostartEntry::AutostartIdentity app);
+                           AutostartEntry::Identity app);
 
     // $XDG_CONFIG_HOME when it is an absolute path, otherwise <home>/.config. `xdgConfigHome` may
     // be null.
@@ -33,7 +33,7 @@ public:
 private:
     std::filesystem::path configFolder_;
     std::filesystem::path executable_;
-    AutostartEntry::AutostartIdentity app_;
+    AutostartEntry::Identity app_;
 };
 
 }  // namespace tallyfin

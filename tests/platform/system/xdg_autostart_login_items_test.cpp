@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* appId = "app.tallyfin.Tallyfin";
 
 // The app's own entry under another app id.
-AutostartEntry::AutostartIdentity entryNamed(const char* id) {
-    AutostartEntry::AutostartIdentity app = tallyfinAutostart;
+AutostartEntry::Identity entryNamed(const char* id) {
+    AutostartEntry::Identity app = tallyfinAutostart;
     app.appId = id;
     return app;
 }
