@@ -69,12 +69,12 @@ TEST(ContrastTest, PanelColoursStandOutFromTheCard) {
     ASSERT_GT(relativeLuminance(background), relativeLuminance(QColor(0x0A, 0x0D, 0x14)));
     using namespace Palette;
     const Pair pairs[] = {
-        {"primary text", text, onCard(Palette::colorFor(ColorRole::primary)), bareCard()},
-        {"secondary text", text, onCard(Palette::colorFor(ColorRole::secondaryText)), bareCard()},
-        {"secondary label", text, onCard(Palette::colorFor(ColorRole::secondaryLabel)), bareCard()},
-        {"orange text", text, onCard(Palette::colorFor(ColorRole::systemOrange)), bareCard()},
-        {"red text", text, onCard(Palette::colorFor(ColorRole::systemRed)), bareCard()},
-        {"green text", text, onCard(Palette::colorFor(ColorRole::systemGreen)), bareCard()},
+        {"primary text", text, onCard(colorFor(ColorRole::primary)), bareCard()},
+        {"secondary text", text, onCard(colorFor(ColorRole::secondaryText)), bareCard()},
+        {"secondary label", text, onCard(colorFor(ColorRole::secondaryLabel)), bareCard()},
+        {"orange text", text, onCard(colorFor(ColorRole::systemOrange)), bareCard()},
+        {"red text", text, onCard(colorFor(ColorRole::systemRed)), bareCard()},
+        {"green text", text, onCard(colorFor(ColorRole::systemGreen)), bareCard()},
         {"button text", text, onFill(controlText(), buttonFill()), onCard(buttonFill())},
         {"hovered button text", text, onFill(controlText(), buttonFillHovered()),
          onCard(buttonFillHovered())},
