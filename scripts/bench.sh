@@ -12,6 +12,7 @@ idle_seconds="${IDLE_SECONDS:-60}"
 
 poll_interval=0.005
 source "$source_dir/scripts/lib/background_processes.sh"
+source "$source_dir/scripts/lib/virtual_screen.sh"
 
 # The figures go to standard output; what the bench is doing meanwhile goes to standard error.
 progress() { echo "bench: $*…" >&2; }
@@ -59,10 +60,7 @@ cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null
 pids+=($!)
 wait_until 10 test -s "$tmp/port"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
-pids+=($!)
-wait_until 10 test -s "$tmp/display"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 || { echo "bench: Xvfb did not start" >&2; exit 1; }
 dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>/dev/null &
 pids+=($!)
 wait_until 10 test -s "$tmp/bus"

@@ -17,6 +17,7 @@ cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 
 source "$source_dir/scripts/lib/background_processes.sh"
+source "$source_dir/scripts/lib/virtual_screen.sh"
 
 "$build/tools/usage_server/tallyfin-usage-server" \
     --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
@@ -43,10 +44,7 @@ fi
 
 pictures="$build/pictures"
 mkdir -p "$pictures"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
-pids+=($!)
-wait_until 10 test -s "$tmp/display" || { echo "demo: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 || { echo "demo: Xvfb did not start" >&2; exit 1; }
 dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>/dev/null &
 pids+=($!)
 wait_until 10 test -s "$tmp/bus" || { echo "demo: dbus-daemon did not start" >&2; exit 1; }

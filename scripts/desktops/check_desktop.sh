@@ -22,6 +22,7 @@ screen_width=1280
 screen_height=800
 
 source "$source_dir/scripts/lib/background_processes.sh"
+source "$source_dir/scripts/lib/virtual_screen.sh"
 source "$source_dir/scripts/lib/screen_colour.sh"
 source "$desktops/session.sh"
 source "$desktops/$desktop.sh"

@@ -4,7 +4,7 @@ source "$desktops/x11_screen.sh"
 source "$desktops/gnome_session.sh"
 
 start_desktop() {
-    start_xvfb || { echo "Xvfb did not start"; return 1; }
+    start_virtual_screen "${screen_width}x${screen_height}" || { echo "Xvfb did not start"; return 1; }
     export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11
     prepare_gnome || return 1
     (without_systemd_seats gnome-shell --x11 --replace) >"$tmp/gnome-shell.log" 2>&1 &

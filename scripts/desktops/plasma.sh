@@ -8,7 +8,7 @@ menu_click=(right 1)
 panel_click=(left 1)
 
 start_desktop() {
-    start_xvfb || { echo "Xvfb did not start"; return 1; }
+    start_virtual_screen "${screen_width}x${screen_height}" || { echo "Xvfb did not start"; return 1; }
     export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE \
         KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
     start_session_bus || { echo "dbus-daemon did not start"; return 1; }

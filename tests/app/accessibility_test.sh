@@ -27,6 +27,7 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
 fi
 
 source "$source/scripts/lib/background_processes.sh"
+source "$source/scripts/lib/virtual_screen.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -67,10 +68,7 @@ cp "$source/tools/usage_server/sample-usage.json" "$tmp/reply"
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 || fail "Xvfb did not start"
 
 # The session bus starts the accessibility bus on the first request for org.a11y.Bus; with its
 # own runtime folder the bus's socket stays inside this test.

@@ -25,6 +25,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 
 source "$source/scripts/lib/background_processes.sh"
+source "$source/scripts/lib/virtual_screen.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -103,10 +104,7 @@ wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on por
 
 # A white root window: where a window without a compositor left its corners translucent, they
 # would show black against it.
-Xvfb -displayfd 5 -screen 0 1280x800x24 -wr -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 -wr || fail "Xvfb did not start"
 
 # At a fixed address, so that the test can take the bus away from the running app.
 start_bus() {

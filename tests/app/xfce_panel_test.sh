@@ -20,6 +20,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 
 source "$source/scripts/lib/background_processes.sh"
+source "$source/scripts/lib/virtual_screen.sh"
 source "$source/scripts/lib/screen_colour.sh"
 
 fail() {
@@ -55,10 +56,7 @@ app="$prefix/bin/tallyfin-loopback"
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 || fail "Xvfb did not start"
 
 # A throw-away user: the panel's settings come from its own xfconf channel file. The bus starts
 # xfconfd on demand with the bus's own environment, so the folders are set before the bus.

@@ -20,6 +20,7 @@ for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify X
 done
 
 source "$source/scripts/lib/background_processes.sh"
+source "$source/scripts/lib/virtual_screen.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -143,10 +144,7 @@ for url in $screenshots; do
 done
 
 echo "== the unpacked app, without a Codex sign-in"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+start_virtual_screen 1280x800 || fail "Xvfb did not start"
 dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
 pids+=($!)
 wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
