@@ -46,6 +46,7 @@ row() {
 }
 tree() { timeout 20 "$python" "$source/tests/app/accessibility_tree.py" Tallyfin 2>>"$tmp/atspi.log"; }
 tree_has() { grep -qxF -- "$1" <<<"$(tree)"; }
+tree_holds() { grep -qF -- "$1" <<<"$(tree)"; }
 tree_lacks() { ! grep -qF -- "$1" <<<"$(tree)"; }
 # The control that has the keyboard focus, as "role: name".
 focused() { tree | awk -F'\t' '$5 ~ /focused/ && ($1 == "push button" || $1 == "check box") { print $1 ": " $2 }'; }
@@ -110,20 +111,23 @@ for line in \
     "$(row "check box" "Launch at Login" "" "" enabled)" \
     "$(row "push button" About About "" enabled)" \
     "$(row "push button" Quit "" "" enabled)"; do
-    tree_has "$line" || fail "the panel lacks: $line"
+    # The reader learns of the panel's objects one by one, so a row may come a moment late.
+    wait_until 10 tree_has "$line" || fail "the panel lacks: $line"
 done
 
 # The lines come in the order the panel shows them, the verdict in words after its header.
-labels=$(tree | awk -F'\t' '$1 == "label" { print $2 }')
-previous=0
-for text in "Codex Usage" "5-hour allowance" "27% used" "73% remaining" "Hourly rate: " \
-    "Resets in " "Weekly allowance" "44% used" "56% remaining" "Weekly pace" "Near limit" "Daily pace: " \
-    "Credits: 12.50" "Rate limit: Not reached" "Last checked: "; do
-    at=$(printf '%s\n' "$labels" | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
-    [ -n "$at" ] && [ "$at" -gt "$previous" ] || fail "'$text' is missing or out of order:
-$labels"
-    previous=$at
-done
+labels_in_order() {
+    local labels text at previous=0
+    labels=$(tree | awk -F'\t' '$1 == "label" { print $2 }')
+    for text in "Codex Usage" "5-hour allowance" "27% used" "73% remaining" "Hourly rate: " \
+        "Resets in " "Weekly allowance" "44% used" "56% remaining" "Weekly pace" "Near limit" \
+        "Daily pace: " "Credits: 12.50" "Rate limit: Not reached" "Last checked: "; do
+        at=$(printf '%s\n' "$labels" | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
+        [ -n "$at" ] && [ "$at" -gt "$previous" ] || return 1
+        previous=$at
+    done
+}
+wait_until 10 labels_in_order || fail "a line of the panel is missing or out of order"
 
 echo "== the panel, by keyboard"
 focused_is "" || fail "a control has the focus as the panel opens: $(focused)"
@@ -160,13 +164,13 @@ wait_until 10 file_has "$tmp/renames.out" "$(row frame "About Tallyfin")" ||
     fail "no screen reader heard the window's new name"
 for line in "$(row label "About Tallyfin")" "$(row label "Your Codex usage. At a glance.")" \
     "$(row "push button" Close)"; do
-    grep -qF -- "$line" <<<"$(tree)" || fail "the About card lacks: $line"
+    wait_until 10 tree_holds "$line" || fail "the About card lacks: $line"
 done
 key Escape
 wait_until 10 tree_has "$panel_window" || fail "Escape did not close the About card first"
 wait_until 10 focused_is "push button: About" || fail "the focus did not go back to About: $(focused)"
 key Escape
 wait_until 10 not_visible_named '^Codex Usage$' || fail "Escape did not close the panel"
-tree_lacks "Codex Usage" || fail "the closed panel is still in the accessibility tree"
+wait_until 10 tree_lacks "Codex Usage" || fail "the closed panel is still in the accessibility tree"
 
 echo "PASSED"
