@@ -74,6 +74,13 @@ int main() {
          }},
         {"4 MiB of empty arrays side by side (not nested)",
          [] { return "[" + repeated("[],", fourMiB - 8) + "[]]"; }},
+        {"4 MiB of unknown members inside the credits",
+         [] {
+             std::string body = R"({"credits": {)";
+             body += repeated(R"("unknown": [0], )", fourMiB - 64);
+             body += R"("balance": "1"}})";
+             return body;
+         }},
     };
     std::printf("%-46s %9s %10s %12s  %s\n", "reply", "bytes", "CPU ms", "peak +KiB", "outcome");
     for (const Case& row : cases) {

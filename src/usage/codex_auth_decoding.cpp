@@ -1,6 +1,8 @@
 #include "usage/codex_auth_decoding.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "usage/blank_text.h"
@@ -8,10 +10,16 @@
 #include "usage/secret_wipe.h"
 
 namespace tallyfin {
+namespace {
+
+// Only the access token is taken; the file's other secrets are never copied into a tree.
+constexpr std::array<std::string_view, 1> readMembers = {"tokens.access_token"};
+
+}  // namespace
 
 std::variant<AccessToken, CodexAuthError> decodeAccessToken(std::string_view contents) noexcept {
     try {
-        nlohmann::json document = parseJsonDocument(contents);
+        nlohmann::json document = parseJsonDocument(contents, readMembers);
         if (!document.is_object()) {
             return CodexAuthError::unreadable;
         }

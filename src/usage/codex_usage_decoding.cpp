@@ -1,6 +1,8 @@
 #include "usage/codex_usage_decoding.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "usage/json_document.h"
@@ -9,6 +11,24 @@ namespace tallyfin {
 namespace {
 
 using nlohmann::json;
+
+// Every member the record is made from; the rest of a reply is checked but never built.
+constexpr std::array<std::string_view, 14> readMembers = {
+    "rate_limit.allowed",
+    "rate_limit.limit_reached",
+    "rate_limit.primary_window.used_percent",
+    "rate_limit.primary_window.limit_window_seconds",
+    "rate_limit.primary_window.reset_after_seconds",
+    "rate_limit.primary_window.reset_at",
+    "rate_limit.secondary_window.used_percent",
+    "rate_limit.secondary_window.limit_window_seconds",
+    "rate_limit.secondary_window.reset_after_seconds",
+    "rate_limit.secondary_window.reset_at",
+    "credits.has_credits",
+    "credits.unlimited",
+    "credits.overage_limit_reached",
+    "credits.balance",
+};
 
 // The value under `key`, or nullptr when the key is missing or holds null.
 const json* presentMember(const json& object, const char* key) {
@@ -94,7 +114,7 @@ bool decodeFields(const json& object, CodexUsage& usage) {
 
 std::optional<CodexUsage> decodeCodexUsage(std::string_view body) noexcept {
     try {
-        const json document = parseJsonDocument(body);
+        const json document = parseJsonDocument(body, readMembers);
         if (!document.is_object()) {
             return std::nullopt;
         }

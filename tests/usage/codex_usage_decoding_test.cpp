@@ -82,6 +82,11 @@ std::vector<DecodingCase> decodingCases() {
                     .credits = Credits{.balance = "0"}}},
         {"keys in other spellings are unknown",
          R"({"rateLimit": {"allowed": 1}, "Credits": 5, "RATE_LIMIT": []})", CodexUsage{}},
+        {"a repeated key keeps its last value",
+         R"({"credits": {"balance": "1"}, "credits": {"balance": "2", "balance": "3"}})",
+         CodexUsage{.credits = Credits{.balance = "3"}}},
+        {"a repeated key whose last value is of the wrong type",
+         R"({"credits": {"balance": "1"}, "credits": []})", std::nullopt},
         {"number forms",
          R"({"rate_limit": {"primary_window": {"used_percent": 5, "limit_window_seconds": 1.8e4,
               "reset_after_seconds": -1E-2, "reset_at": 18446744073709551615}}})",
@@ -167,6 +172,25 @@ TEST(CodexUsageDecodingTest, RefusesNestingDeeperThanSixtyFourLevels) {
         {"4 MiB of opening brackets", std::string(4 * 1024 * 1024, '['), std::nullopt},
         {"4 MiB of objects opened under keys", repeated(R"({"a":)", 4 * 1024 * 1024 / 5),
          std::nullopt},
+    };
+    for (const DecodingCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decodeCodexUsage(row.body), row.expected);
+    }
+}
+
+TEST(CodexUsageDecodingTest, ReadsAroundLargePartsItIgnores) {
+    const std::string wide = "[" + repeated("[],", 1024 * 1024) + "[]]";
+    const std::vector<DecodingCase> cases = {
+        {"4 MiB of arrays under an unknown key",
+         R"({"models": )" + wide + R"(, "credits": {"balance": "1"}})",
+         CodexUsage{.credits = Credits{.balance = "1"}}},
+        {"4 MiB of arrays in place of a window",
+         R"({"rate_limit": {"primary_window": )" + wide + "}}", std::nullopt},
+        {"4 MiB of arrays in place of the balance", R"({"credits": {"balance": )" + wide + "}}",
+         std::nullopt},
+        {"4 MiB of arrays, one of them unclosed",
+         R"({"models": )" + wide.substr(0, wide.size() - 1) + R"(, "credits": {}})", std::nullopt},
     };
     for (const DecodingCase& row : cases) {
         SCOPED_TRACE(row.name);
