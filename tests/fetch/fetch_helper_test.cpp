@@ -14,6 +14,7 @@
 #include "temporary_folder.h"
 #include "test_certificates.h"
 #include "usage/fetch_report.h"
+#include "usage_request_expectation.h"
 
 // The fetch helper of the loopback build, as the app runs it, against a loopback server on the
 // loopback port that a certificate of the loopback CA identifies. The retry rules and their
@@ -59,13 +60,7 @@ TEST_F(FetchHelperTest, ReportsTheBodyOfTheOneUsageRequest) {
 
     EXPECT_TRUE(output.succeeded);
     EXPECT_EQ(output.bytes, "tallyfin-fetch 1\nusage\n" + std::string(usageBody));
-    const auto received = server_.received();
-    ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
-    EXPECT_EQ(received[0].headerLines,
-              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
-                                        "Accept: application/json",
-                                        "Authorization: Bearer header.payload.signature"}));
+    expectOneUsageRequest(server_, "header.payload.signature");
 }
 
 TEST_F(FetchHelperTest, ReportsWhatEndsAFetchAtOnce) {

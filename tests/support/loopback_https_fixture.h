@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "scripted_https_server.h"
 #include "temporary_folder.h"
@@ -18,18 +17,6 @@ protected:
     [[nodiscard]] std::string caBundle() const { return trusted_.caBundle.string(); }
     [[nodiscard]] std::string usageUrl() const {
         return server_.origin() + "/backend-api/wham/usage";
-    }
-
-    // The server received exactly one request: the usage GET with Host, Accept and the bearer
-    // token, in that order and nothing else.
-    void expectOneUsageRequestWithToken(const std::string& token) const {
-        const auto received = server_.received();
-        ASSERT_EQ(received.size(), 1U);
-        EXPECT_EQ(received[0].requestLine, "GET /backend-api/wham/usage HTTP/1.1");
-        EXPECT_EQ(received[0].headerLines,
-                  (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(server_.port()),
-                                            "Accept: application/json",
-                                            "Authorization: Bearer " + token}));
     }
 
     TemporaryFolder folder_;

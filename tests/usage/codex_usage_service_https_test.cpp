@@ -11,6 +11,7 @@
 #include "platform/http/curl_http_session.h"
 #include "recording_waiter.h"
 #include "usage/codex_usage_service.h"
+#include "usage_request_expectation.h"
 #include "usage_service_checks.h"
 
 namespace tallyfin {
@@ -69,7 +70,7 @@ TEST_F(CodexUsageServiceHttpsTest, FetchesAndDecodesTheUsage) {
 
     ASSERT_TRUE(std::holds_alternative<CodexUsage>(outcome));
     EXPECT_EQ(std::get<CodexUsage>(outcome), usageRecord);
-    expectOneUsageRequestWithToken("header.payload.signature");
+    expectOneUsageRequest(server_, "header.payload.signature");
 }
 
 TEST_F(CodexUsageServiceHttpsTest, RetriesTransientFailuresOverTheWire) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fixed_proxy_resolver.h"
+#include "http_result_text.h"
 #include "loopback_connect_proxy.h"
 #include "loopback_https_fixture.h"
 #include "loopback_port.h"
@@ -26,21 +27,6 @@ namespace tallyfin {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string describe(const HttpResult& result) {
-    if (const auto* reply = std::get_if<HttpReply>(&result)) {
-        return std::to_string(reply->status) + " " + reply->body;
-    }
-    switch (std::get<HttpFailure>(result)) {
-        case HttpFailure::transport:
-            return "transport";
-        case HttpFailure::notHttp:
-            return "notHttp";
-        case HttpFailure::cancelled:
-            return "cancelled";
-    }
-    return {};
-}
 
 // Every variable through which libproxy could name a proxy, cleared for the life of the object
 // and then restored; `set` gives one of them a value meanwhile. libproxy's loadable modules

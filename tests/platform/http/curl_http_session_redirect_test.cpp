@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixed_proxy_resolver.h"
+#include "http_result_text.h"
 #include "loopback_https_fixture.h"
 #include "platform/http/curl_http_session.h"
 
@@ -14,13 +15,6 @@ namespace tallyfin {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string describe(const HttpResult& result) {
-    if (const auto* reply = std::get_if<HttpReply>(&result)) {
-        return std::to_string(reply->status) + " " + reply->body;
-    }
-    return "failure";
-}
 
 ServerAction redirect(long status, const std::string& location) {
     return ServerReply{status, "", {"Location: " + location}};
@@ -133,7 +127,7 @@ TEST_F(CurlHttpSessionRedirectTest, EveryHopCountsAgainstTheTotalTimeout) {
     };
     const std::vector<Row> rows = {
         {"Roomy", 5s, "200 ------"},
-        {"Tight", 1s, "failure"},
+        {"Tight", 1s, "transport"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -10,34 +10,15 @@
 #include <vector>
 
 #include "fixed_proxy_resolver.h"
+#include "http_result_text.h"
 #include "loopback_https_fixture.h"
 #include "loopback_port.h"
+#include "usage_request_expectation.h"
 
 namespace tallyfin {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string describe(const HttpResult& result) {
-    if (const auto* reply = std::get_if<HttpReply>(&result)) {
-        if (reply->bodyTooLarge) {
-            return std::to_string(reply->status) + " too large";
-        }
-        // A long body by its length, so that a failure does not print megabytes.
-        return std::to_string(reply->status) + " " +
-               (reply->body.size() > 64 ? std::to_string(reply->body.size()) + " bytes"
-                                        : reply->body);
-    }
-    switch (std::get<HttpFailure>(result)) {
-        case HttpFailure::transport:
-            return "transport";
-        case HttpFailure::notHttp:
-            return "notHttp";
-        case HttpFailure::cancelled:
-            return "cancelled";
-    }
-    return {};
-}
 
 HttpRequest usageRequest(std::string url, std::chrono::milliseconds idleTimeout = 20s,
                          std::chrono::milliseconds totalTimeout = 60s) {
@@ -58,7 +39,7 @@ TEST_F(CurlHttpSessionTest, SendsTheRequestLineHostAndTheGivenHeadersOnly) {
 
     EXPECT_EQ(describe(session_.get(usageRequest(usageUrl()), {})), "200 {}");
 
-    expectOneUsageRequestWithToken(" spaced token ");
+    expectOneUsageRequest(server_, " spaced token ");
 }
 
 TEST_F(CurlHttpSessionTest, HandsBackEveryStatusWithItsBody) {
