@@ -1,8 +1,9 @@
 # Sourced after background_processes.sh: a private X server for a test, the demo, the bench or a
 # desktop run. Xvfb picks a free display itself and writes its number once it listens; the
 # display counts as started only when a client has been served on it, and a server that dies or
-# does not answer is replaced, so that another X server starting or stopping on this machine at
-# the same moment cannot leave DISPLAY naming a display that nobody answers on.
+# does not answer is replaced. The server never resets: by default an X server starts afresh
+# each time its last client leaves, and a client connecting during that reset (the app, right
+# after a probe or the accessibility bus's launcher has come and gone) is refused.
 
 # start_virtual_screen WIDTHxHEIGHT [Xvfb option...]: exports DISPLAY, or fails after three
 # servers. Xvfb's messages, and why a server was replaced, go to $tmp/xvfb.log.
@@ -11,7 +12,7 @@ start_virtual_screen() {
     shift
     for attempt in 1 2 3; do
         rm -f "$tmp/display"
-        Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp "$@" \
+        Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" \
             5>"$tmp/display" >>"$tmp/xvfb.log" 2>&1 &
         pid=$!
         pids+=("$pid")

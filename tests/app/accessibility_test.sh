@@ -85,6 +85,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 home="$tmp/home"
 mkdir -p "$home/.codex"
 printf '{"tokens": {"access_token": "%s"}}\n' "a11y-sample-token" >"$home/.codex/auth.json"
+display_answers || fail "the display $DISPLAY stopped answering before the app started"
 # Qt joins the accessibility bus at once, as it does when a screen reader runs.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" \
     "$prefix/bin/tallyfin-loopback" >"$tmp/app.out" 2>&1 &
