@@ -1,6 +1,7 @@
-# Sourced by the demo, the bench and the end-to-end test: a temporary folder and the background
-# processes started into `pids`, all removed or stopped on exit, and polling with a deadline.
-# Setting `keep_tmp` leaves the folder in place, for a failed test's screenshots and logs.
+# Sourced by the demo, the bench, the desktop checks and the tests that start the app: a temporary
+# folder and the background processes started into `pids`, all removed or stopped on exit, and
+# polling with a deadline. Setting `keep_tmp` leaves the folder in place, for a failed test's
+# screenshots and logs.
 
 tmp=$(mktemp -d)
 pids=()
@@ -13,6 +14,9 @@ export TALLYFIN_RUN="$tmp"
 # it is waited for, so the kill cannot reach another process.
 cleanup() {
     local index pid
+    # Best effort to the end: a process that has already gone must not stop the rest under the
+    # callers' `set -e`, nor change the status the script exits with.
+    set +e
     for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
         pid="${pids[index]}"
         kill "$pid" 2>/dev/null
