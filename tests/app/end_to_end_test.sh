@@ -106,17 +106,19 @@ wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on por
 # would show black against it.
 start_virtual_screen 1280x800 -wr || fail "Xvfb did not start"
 
-# At a fixed address, so that the test can take the bus away from the running app.
+# At a fixed address, so that the test can take the bus away from the running app; a new one
+# takes the address only once the one before has gone.
 start_bus() {
+    [ -z "${bus_pid:-}" ] || wait "$bus_pid" 2>/dev/null
     rm -f "$tmp/bus"
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/bus-socket" \
         --print-address=6 6>"$tmp/bus" 2>>"$tmp/dbus.log" &
     bus_pid=$!
     pids+=($bus_pid)
     wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 }
 start_bus
-export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 
 home="$tmp/home"
 mkdir -p "$home/.codex"
@@ -328,10 +330,7 @@ wait_until 10 strip_title_is "$expected_title" || fail "no strip after the sessi
 stop_app
 
 echo "== a word before the limit (a notification server on the bus)"
-# The bus that went away above must be gone before another takes its address.
-wait "$bus_pid" 2>/dev/null
 start_bus
-export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 "$notification_server_binary" >"$tmp/notifications.out" 2>&1 &
 pids+=($!)
 wait_until 10 file_has "$tmp/notifications.out" ready || fail "the notification server did not start"
@@ -349,10 +348,7 @@ kill "$bus_pid"
 cp "$source/tools/usage_server/sample-usage.json" "$reply"
 
 echo "== a fetch under way when the app ends"
-# The bus that went away above must be gone before another takes its address.
-wait "$bus_pid" 2>/dev/null
 start_bus
-export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 "$watcher_binary" >"$tmp/watcher-end.out" 2>&1 &
 pids+=($!)
 wait_until 10 file_has "$tmp/watcher-end.out" ready || fail "the watcher stub did not start"

@@ -12,6 +12,7 @@
 #include "panels/about_view.h"
 #include "panels/usage_menu_view.h"
 #include "panels/usage_panel_view.h"
+#include "recorded_panel_actions.h"
 #include "widget_inspection.h"
 
 namespace tallyfin {
@@ -75,18 +76,6 @@ CodexUsage usage() {
     return record;
 }
 
-struct Recorded {
-    int refreshes = 0;
-    std::vector<bool> loginChanges;
-    int quits = 0;
-    int aboutRequests = 0;
-
-    PanelActions actions() {
-        return {[this] { ++refreshes; }, [this](bool on) { loginChanges.push_back(on); },
-                [this] { ++quits; }, [this] { ++aboutRequests; }};
-    }
-};
-
 class PanelKeyboardTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -95,7 +84,7 @@ protected:
         panel.setFocus();
     }
 
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView panel{recorded.actions()};
 };
 

@@ -17,6 +17,7 @@
 #include "panels/small_spinner.h"
 #include "platform/style/control_look.h"
 #include "platform/style/palette.h"
+#include "recorded_panel_actions.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 
@@ -48,18 +49,6 @@ CodexUsage fullUsage() {
     return usage;
 }
 
-struct Recorded {
-    int refreshes = 0;
-    std::vector<bool> loginChanges;
-    int quits = 0;
-    int aboutRequests = 0;
-
-    PanelActions actions() {
-        return {[this] { ++refreshes; }, [this](bool on) { loginChanges.push_back(on); },
-                [this] { ++quits; }, [this] { ++aboutRequests; }};
-    }
-};
-
 TEST(UsagePanelViewTest, EveryStateRendersAtThePanelWidthWithoutWarnings) {
     auto stale = snapshotOf(fullUsage(), failure);
     stale.lastSuccessfulRefresh = now - std::chrono::minutes(12);
@@ -89,7 +78,7 @@ TEST(UsagePanelViewTest, EveryStateRendersAtThePanelWidthWithoutWarnings) {
     };
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.name);
-        Recorded recorded;
+        RecordedPanelActions recorded;
         UsagePanelView view(recorded.actions());
         const QtWarningCatcher catcher;
         view.setContent(buildPanelContent(sample.snapshot));
@@ -173,7 +162,7 @@ TEST(UsagePanelViewTest, EachLineHasItsSizeWeightAndColour) {
          {std::begin(unmeasuredLines), std::end(unmeasuredLines)}},
     };
     for (const auto& sample : cases) {
-        Recorded recorded;
+        RecordedPanelActions recorded;
         UsagePanelView view(recorded.actions());
         view.setContent(buildPanelContent(sample.snapshot));
         for (const Line& line : sample.lines) {
@@ -193,7 +182,7 @@ TEST(UsagePanelViewTest, EachLineHasItsSizeWeightAndColour) {
 }
 
 TEST(UsagePanelViewTest, HiddenElementsTakeNoSpace) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     view.setContent(buildPanelContent(snapshotOf(fullUsage(), std::nullopt)));
     const int withUsage = view.sizeHint().height();
@@ -207,7 +196,7 @@ TEST(UsagePanelViewTest, HiddenElementsTakeNoSpace) {
 }
 
 TEST(UsagePanelViewTest, WrappedLinesGrowThePanelAtItsFixedWidth) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     const auto sizeFor = [&view](const std::string& error) {
         view.setContent(buildPanelContent(snapshotOf(fullUsage(), error)));
@@ -241,7 +230,7 @@ const QLabel* creditsLabel(const UsagePanelView& view) {
 }
 
 TEST(UsagePanelViewTest, ABalanceFromTheServiceKeepsToOneLineOfThePanel) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     const auto heightWithBalance = [&view](const std::string& balance) {
         CodexUsage usage = fullUsage();
@@ -295,7 +284,7 @@ TEST(UsagePanelViewTest, ABalanceFromTheServiceKeepsToOneLineOfThePanel) {
 }
 
 TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     auto* button = childNamed<PanelButton>(view, "Refresh Now");
     auto* spinner = view.findChild<SmallSpinner*>();
@@ -314,7 +303,7 @@ TEST(UsagePanelViewTest, RefreshButtonIsDisabledWithASpinnerWhileRefreshing) {
 }
 
 TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     auto* toggle = view.findChild<PanelSwitch*>();
     ASSERT_TRUE(toggle);
@@ -333,7 +322,7 @@ TEST(UsagePanelViewTest, ToggleAsksForTheChangeAndShowsOnlyTheContentsValue) {
 }
 
 TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     auto* about = childNamed<PanelButton>(view, "About");
     auto* quit = childNamed<PanelButton>(view, "Quit");
@@ -346,7 +335,7 @@ TEST(UsagePanelViewTest, QuitAndAboutGoToTheirActions) {
 
 // The desktop's tooltips are often light; on the dark panel they take the card's dark look.
 TEST(UsagePanelViewTest, TooltipsTakeTheCardsDarkLook) {
-    Recorded recorded;
+    RecordedPanelActions recorded;
     UsagePanelView view(recorded.actions());
     view.show();
     view.activateWindow();
