@@ -2,7 +2,8 @@
 # The installed app in a real Xfce session: xfce4-panel with its status tray plugin (the status
 # notifier watcher and host), the xfwm4 window manager and the xfdesktop desktop under Xvfb, with a
 # private session bus and the loopback usage server. Finds the item on screen by its colour and
-# clicks it as a person would.
+# clicks it as a person would. The reply leaves 8 % of the 5-hour allowance in a calm week: the
+# tray's figure is red and the item asks for attention.
 # Usage: xfce_panel_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER
 set -uo pipefail
 
@@ -10,9 +11,9 @@ build="$1"
 source="$2"
 server_binary="$3"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
-expected_title="Codex H73%/D15%/W56%"
-# The sample reply's daily pace is near its budget, which colours the title orange.
-title_colour="#FF9F0A"
+expected_title="Codex H08%/D03%/W90%"
+# The figure's red, which the calm week's green title does not share.
+figure_colour="#FF453A"
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -51,7 +52,7 @@ app="$prefix/bin/tallyfin-loopback"
 
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    --reply-file "$source/tools/usage_server/nearly-spent-usage.json" --log "$tmp/requests.txt" \
     >"$tmp/server.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
@@ -104,9 +105,9 @@ xdotool mousemove 640 600
 wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
 item_in_tray() {
     import -window root "$tmp/tray.png" 2>/dev/null &&
-        item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$title_colour")
+        item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$figure_colour")
 }
-wait_until 20 item_in_tray || fail "no $title_colour pixels in the panel ($panel_geometry): see $tmp/tray.png"
+wait_until 20 item_in_tray || fail "no $figure_colour pixels in the panel ($panel_geometry): see $tmp/tray.png"
 read -r item_x item_y item_width item_height <<<"$item_box"
 echo "the item shows at ${item_width}x${item_height}+${item_x}+${item_y} in the panel"
 
@@ -138,5 +139,13 @@ tooltip_title_is() {
 }
 wait_until 20 tooltip_title_is "$expected_title" ||
     fail "the item's tooltip title is not '$expected_title': $(tooltip_reply | tr -s ' \n' ' ')"
+tooltip_reply | grep -q '5-hour allowance at this pace: runs out in' ||
+    fail "the tooltip does not name the 5-hour allowance: $(tooltip_reply | tr -s ' \n' ' ')"
+status_reply() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Status 2>&1
+}
+status_reply | grep -q 'string "NeedsAttention"' ||
+    fail "the item does not ask for attention: $(status_reply | tr -s ' \n' ' ')"
 
 echo "PASSED"
