@@ -110,6 +110,8 @@ tooltip_title_is() {
 label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
 check "the item's label is the title text" wait_until 20 label_is "$expected_title"
 check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
+asks_for_attention() { item_property Status | grep -q 'string "NeedsAttention"'; }
+check "the item asks for attention with 8 % of the 5-hour allowance left" asks_for_attention
 
 # The item in the panel, by its colour, once the splash card has gone. The pointer rests away
 # from the panel.
