@@ -18,8 +18,10 @@ server_binary="$build/tools/usage_server/tallyfin-usage-server"
 expected_title="Codex H73%/D15%/W56%"
 # The sample reply's daily pace is near its budget, which colours the title orange.
 title_colour="#FF9F0A"
-screen_width=1280
-screen_height=800
+# TALLYFIN_DESKTOP_SCALE=2 runs GNOME on X11 at its scaling factor of 2, on a screen made for it.
+scale="${TALLYFIN_DESKTOP_SCALE:-1}"
+screen_width=$((1280 * scale))
+screen_height=$((800 * scale))
 
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"

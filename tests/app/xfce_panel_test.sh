@@ -25,6 +25,7 @@ fi
 source "$source/scripts/lib/background_processes.sh"
 source "$source/scripts/lib/virtual_screen.sh"
 source "$source/scripts/lib/screen_colour.sh"
+source "$source/scripts/lib/xsettings.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -90,14 +91,7 @@ pids+=($!)
 # As in a session, the settings are out before the panel starts, which takes its size once.
 xfsettingsd --no-daemon >"$tmp/xfsettingsd.log" 2>&1 &
 pids+=($!)
-settings_published() {
-    local window
-    for window in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xprop -id "$window" _XSETTINGS_SETTINGS 2>/dev/null | grep -q ' = ' && return 0
-    done
-    return 1
-}
-wait_until 20 settings_published || fail "xfsettingsd published no settings"
+wait_until 20 xsettings_published || fail "xfsettingsd published no settings"
 # The desktop window takes the focus when clicked, so that other windows lose it, as in a session.
 xfdesktop >"$tmp/xfdesktop.log" 2>&1 &
 pids+=($!)

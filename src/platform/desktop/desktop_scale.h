@@ -26,9 +26,10 @@ struct X11ScaleSources {
 // Qt draws at a device pixel ratio of the screen's font resolution over 96 dots per inch: the
 // Xft/DPI of XSETTINGS, else the Xft.dpi resource. GTK, and with it the desktop's own panels,
 // draws at the window scaling factor times its font resolution over 96: Gdk/UnscaledDPI where
-// the manager publishes it (GNOME), else the same Xft/DPI (Xfce). Returns the global scale that
-// makes up the difference (2 at Xfce's Window Scaling 2x), or none where Qt alone draws at the
-// desktop's size, or where the settings make no sense.
+// the manager publishes it (GNOME, whose Xft/DPI is already scaled), else the resolution Qt
+// takes (Xfce publishes Xft/DPI unscaled). Returns the global scale that makes up the difference
+// (2 at Xfce's Window Scaling 2x), or none where Qt alone draws at the desktop's size (GNOME), or
+// where the settings make no sense.
 [[nodiscard]] std::optional<double> qtScaleFactorFor(const X11ScaleSources& sources);
 
 // Whether the user has told Qt how to scale through its own environment variables (read through

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <variant>
 
 namespace tallyfin {
 namespace {
@@ -58,6 +62,35 @@ TEST(DesktopScale, QtScaleFactorTable) {
         if (factor) {
             EXPECT_DOUBLE_EQ(*factor, *each.expected);
         }
+    }
+}
+
+// The properties captured from the desktops' managers, with the Xft.dpi they wrote beside them
+// (xrdb -query): the scale handed to Qt makes the app as large as the desktop's own windows.
+TEST(DesktopScale, WhatRealDesktopsNeed) {
+    struct Case {
+        const char* file;
+        std::optional<int> resourceDpi;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"xfce-4.18-window-scaling-1x.bin", std::nullopt, std::nullopt},
+        {"xfce-4.18-window-scaling-2x.bin", std::nullopt, 2.0},
+        {"xfce-4.18-window-scaling-2x-dpi-120.bin", 120, 2.0},
+        {"gnome-43-x11-scaling-factor-1.bin", 96, std::nullopt},
+        {"gnome-43-x11-scaling-factor-2.bin", 192, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        std::ifstream file(std::filesystem::path(TALLYFIN_XSETTINGS_CAPTURED) / each.file,
+                           std::ios::binary);
+        const std::string property{std::istreambuf_iterator<char>(file),
+                                   std::istreambuf_iterator<char>()};
+        const auto decoded = decodeXSettings(property);
+        ASSERT_TRUE(std::holds_alternative<XSettingsScale>(decoded));
+        const std::optional<double> factor =
+            qtScaleFactorFor({std::get<XSettingsScale>(decoded), each.resourceDpi});
+        EXPECT_EQ(factor, each.expected);
     }
 }
 

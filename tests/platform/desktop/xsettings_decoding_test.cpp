@@ -130,6 +130,8 @@ TEST(XSettingsDecoding, WhatRealManagersPublish) {
         {"xfce-4.18-window-scaling-1x.bin", {1, {}, {}}},
         {"xfce-4.18-window-scaling-2x.bin", {2, {}, {}}},
         {"xfce-4.18-window-scaling-2x-dpi-120.bin", {2, 120 * 1024, {}}},
+        {"gnome-43-x11-scaling-factor-1.bin", {1, 96 * 1024, 96 * 1024}},
+        {"gnome-43-x11-scaling-factor-2.bin", {2, 192 * 1024, 96 * 1024}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.file);
@@ -145,6 +147,7 @@ TEST(XSettingsDecoding, CutAndChangedPropertiesNeverReadPastTheirEnd) {
     const std::filesystem::path captured(TALLYFIN_XSETTINGS_CAPTURED);
     const std::string properties[] = {
         readFile(captured / "xfce-4.18-window-scaling-2x-dpi-120.bin"),
+        readFile(captured / "gnome-43-x11-scaling-factor-2.bin"),
         XSettingsProperty(Order::mostSignificantFirst)
             .text("Net/ThemeName", "Adwaita")
             .colour("Gtk/ColorPalette")
