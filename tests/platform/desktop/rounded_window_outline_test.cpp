@@ -85,7 +85,7 @@ class RoundedWindowOutlineOnX11 : public testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+            GTEST_SKIP() << "Xvfb or dbus-daemon is not installed (scripts/setup.sh installs them)";
         }
         window_.setAttribute(Qt::WA_TranslucentBackground);
         window_.resize(100, 60);
