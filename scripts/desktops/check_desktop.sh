@@ -20,8 +20,10 @@ expected_title="Codex H08%/D03%/W90%"
 # The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
 # every tray draws it in red (the figure, or GNOME's symbol), which nothing else on the panel is.
 item_colour="#FF453A"
-screen_width=1280
-screen_height=800
+# TALLYFIN_DESKTOP_SCALE=2 runs GNOME on X11 at its scaling factor of 2, on a screen made for it.
+scale="${TALLYFIN_DESKTOP_SCALE:-1}"
+screen_width=$((1280 * scale))
+screen_height=$((800 * scale))
 
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
