@@ -108,10 +108,13 @@ int main(int argc, char** argv) {
     const std::string caBundle = argv[2];
 
     const CurlGlobal curl;
+    const auto proxies = std::make_shared<const LibproxyLookup>();
     const CodexUsageService service(
         CodexAuthService::forCurrentUser(),
         std::make_shared<CurlHttpSession>(
-            std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor), caBundle),
+            std::make_shared<ThreadedProxyResolver>(
+                [proxies](const std::string& url) { return proxies->proxiesFor(url); }),
+            caBundle),
         std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(origin));
     WaitingQueue queue;
     HelperFetchRunner runner(queue, argv[3]);
