@@ -42,6 +42,9 @@ public:
     }
     tallyfin::TimerId postAfter(std::chrono::nanoseconds, tallyfin::Job) override { return 0; }
     void cancelTimer(tallyfin::TimerId) override {}
+    [[nodiscard]] std::chrono::nanoseconds bootTime() const override {
+        return Clock::now().time_since_epoch();
+    }
 
     void runNext() {
         tallyfin::Job job;
