@@ -17,6 +17,9 @@ FetchOutcome outcomeOf(const ChildProcess::Output& output, bool overdue) {
     if (!output.succeeded) {
         return FetchError{overdue ? FetchHelperError::overdue : FetchHelperError::crashed};
     }
+    if (output.bytes.empty()) {
+        return FetchError{FetchHelperError::noReport};
+    }
     // A report written in full before the deadline's signal arrived still counts.
     return decodeFetchResult(decodeFetchReport(output.bytes));
 }

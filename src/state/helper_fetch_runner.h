@@ -20,10 +20,11 @@ namespace tallyfin {
 // it; the report travels to the main thread in a queued job, and a job that arrives after the
 // runner is gone finds it gone and does nothing. The app decodes the reply body itself.
 //
-// A helper that crashes, ends with a failure status, writes anything but a report or is still
-// running at the total deadline gives no outcome of its own: the refresh fails without a
-// message. At the deadline, and when the runner goes away, the helper is asked to end
-// (SIGTERM) and killed a second later if it has not.
+// A helper that cannot be started, crashes, ends with a failure status or writes nothing fails
+// the refresh as a broken install; one that writes anything but a report or is still running at
+// the total deadline fails it without a message of its own. At the deadline, and when the
+// runner goes away, the helper is asked to end (SIGTERM) and killed a second later if it has
+// not.
 class HelperFetchRunner final : public FetchRunner {
 public:
     // A little over the longest a fetch can take: four requests of at most 60 s each, 4 s of

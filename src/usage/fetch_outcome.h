@@ -32,13 +32,16 @@ struct UsageReply {
 using FetchResult = std::variant<UsageReply, FetchError>;
 
 // The user-facing text of a failure, or none when the failure has none (a cancellation, a
-// helper that gave no report).
+// helper that wrote something other than a report or was ended at the deadline).
 [[nodiscard]] inline std::optional<std::string_view> userMessage(const FetchError& error) {
     if (const auto* auth = std::get_if<CodexAuthError>(&error)) {
         return message(*auth);
     }
     if (const auto* usage = std::get_if<CodexUsageError>(&error)) {
         return message(*usage);
+    }
+    if (const auto* helper = std::get_if<FetchHelperError>(&error)) {
+        return message(*helper);
     }
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ struct NamedError {
     FetchError error;
 };
 
-const std::array<NamedError, 14> namedErrors = {{
+const std::array<NamedError, 15> namedErrors = {{
     {"notFound", CodexAuthError::notFound},
     {"unreadable", CodexAuthError::unreadable},
     {"missingAccessToken", CodexAuthError::missingAccessToken},
@@ -30,6 +30,7 @@ const std::array<NamedError, 14> namedErrors = {{
     {"cancelled", FetchCancelled{}},
     {"notStarted", FetchHelperError::notStarted},
     {"crashed", FetchHelperError::crashed},
+    {"noReport", FetchHelperError::noReport},
     {"unreadableReport", FetchHelperError::unreadableReport},
     {"overdue", FetchHelperError::overdue},
 }};

@@ -125,12 +125,12 @@ TEST_F(HelperFetchRunnerTest, EachReportedOutcomeIsTheAppsOutcome) {
     }
 }
 
-TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsWithoutAMessage) {
+TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsTheRefresh) {
     const std::vector<std::pair<std::string, FetchHelperError>> cases = {
         {"crashes", FetchHelperError::crashed},
         {"fails-after-reporting", FetchHelperError::crashed},
+        {"writes-nothing", FetchHelperError::noReport},
         {"writes-garbage", FetchHelperError::unreadableReport},
-        {"writes-nothing", FetchHelperError::unreadableReport},
         {"writes-too-much", FetchHelperError::unreadableReport},
     };
     std::size_t outcomes = 0;
@@ -140,17 +140,28 @@ TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsWithoutAMessage) {
         const auto delivered = outcome(++outcomes);
         ASSERT_TRUE(delivered);
         EXPECT_EQ(*delivered, failure(expected));
-        EXPECT_EQ(userMessage(std::get<FetchError>(*delivered)), std::nullopt);
         EXPECT_EQ(runner_->fetchesInFlight(), 0U);
     }
 }
 
+// A broken install: nothing there, nothing that may run, or an interpreter that is not there.
 TEST_F(HelperFetchRunnerTest, AHelperThatCannotStartFailsThroughTheQueue) {
-    start(folder_.path() / "no-such-helper");
-    EXPECT_FALSE(delivered_);
+    const std::filesystem::path notExecutable = folder_.path() / "not-executable";
+    std::ofstream(notExecutable) << "#!/bin/sh\nexit 0\n";
+    const std::filesystem::path badInterpreter = folder_.path() / "bad-interpreter";
+    std::ofstream(badInterpreter) << "#!/nonexistent/interpreter\n";
+    std::filesystem::permissions(badInterpreter, std::filesystem::perms::owner_all);
+    std::size_t outcomes = 0;
+    for (const auto& helper :
+         {folder_.path() / "no-such-helper", notExecutable, badInterpreter, folder_.path()}) {
+        SCOPED_TRACE(helper.filename().string());
+        delivered_.reset();
+        start(helper);
+        EXPECT_FALSE(delivered_);
 
-    EXPECT_EQ(outcome(), failure(FetchHelperError::notStarted));
-    EXPECT_EQ(runner_->fetchesInFlight(), 0U);
+        EXPECT_EQ(outcome(++outcomes), failure(FetchHelperError::notStarted));
+        EXPECT_EQ(runner_->fetchesInFlight(), 0U);
+    }
 }
 
 TEST_F(HelperFetchRunnerTest, TheHelperGetsNothingOfTheAppButItsEnvironment) {

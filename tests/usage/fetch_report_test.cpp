@@ -24,6 +24,7 @@ const std::vector<FetchError> everyError = {
     FetchCancelled{},
     FetchHelperError::notStarted,
     FetchHelperError::crashed,
+    FetchHelperError::noReport,
     FetchHelperError::unreadableReport,
     FetchHelperError::overdue,
 };
@@ -90,10 +91,21 @@ TEST(FetchReportTest, TheAppDecodesTheBodyStrictly) {
     }
 }
 
-TEST(FetchReportTest, AHelperThatGaveNoReportHasNoMessageOfItsOwn) {
-    for (const auto error : {FetchHelperError::notStarted, FetchHelperError::crashed,
-                             FetchHelperError::unreadableReport, FetchHelperError::overdue}) {
-        EXPECT_EQ(userMessage(FetchError{error}), std::nullopt);
+// A helper that never ran or ended by itself without a word points at the install; one that
+// wrote something else or ran out of time has no message of its own.
+TEST(FetchReportTest, AHelperThatGaveNoReportNamesABrokenInstallWhenItNeverReported) {
+    constexpr std::string_view brokenInstall =
+        "Tallyfin's fetch helper is missing or broken; reinstall Tallyfin.";
+    const std::vector<std::pair<FetchHelperError, std::optional<std::string_view>>> cases = {
+        {FetchHelperError::notStarted, brokenInstall},
+        {FetchHelperError::crashed, brokenInstall},
+        {FetchHelperError::noReport, brokenInstall},
+        {FetchHelperError::unreadableReport, std::nullopt},
+        {FetchHelperError::overdue, std::nullopt},
+    };
+    for (const auto& [error, expected] : cases) {
+        SCOPED_TRACE(encodeFetchReport(FetchError{error}));
+        EXPECT_EQ(userMessage(FetchError{error}), expected);
     }
 }
 
