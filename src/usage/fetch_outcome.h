@@ -46,8 +46,12 @@ using FetchResult = std::variant<UsageReply, FetchError>;
     return std::nullopt;
 }
 
-// The app's reading of a fetch: the reply decoded strictly into a record, where a body that does
-// not decode is invalidData; a failure stays as it is.
+// The app's reading of a reply body: decoded strictly into a record, or invalidData where it does
+// not decode.
+[[nodiscard]] FetchOutcome decodeReplyBody(std::string_view body);
+
+// The app's reading of a fetch: the reply decoded as decodeReplyBody() does; a failure stays as
+// it is.
 [[nodiscard]] FetchOutcome decodeFetchResult(FetchResult result);
 
 }  // namespace tallyfin

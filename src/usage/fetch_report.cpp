@@ -51,14 +51,14 @@ std::string encodeFetchReport(const FetchResult& result) {
     return report;
 }
 
-FetchResult decodeFetchReport(std::string_view report) {
+ReportedResult decodeFetchReport(std::string_view report) {
     if (report.size() > maxFetchReportBytes || !report.starts_with(fetchReportFirstLine)) {
         return FetchHelperError::unreadableReport;
     }
     report.remove_prefix(fetchReportFirstLine.size());
     if (report.starts_with(usageLine)) {
         report.remove_prefix(usageLine.size());
-        return UsageReply{std::string(report)};
+        return report;
     }
     if (!report.starts_with(errorPrefix) || !report.ends_with('\n')) {
         return FetchHelperError::unreadableReport;
@@ -71,6 +71,14 @@ FetchResult decodeFetchReport(std::string_view report) {
         }
     }
     return FetchHelperError::unreadableReport;
+}
+
+FetchOutcome readFetchReport(std::string_view report) {
+    ReportedResult reported = decodeFetchReport(report);
+    if (auto* error = std::get_if<FetchError>(&reported)) {
+        return std::move(*error);
+    }
+    return decodeReplyBody(std::get<std::string_view>(reported));
 }
 
 }  // namespace tallyfin

@@ -82,7 +82,7 @@ TEST_F(PacFetchTest, APacFileCostsOneLookupAndOneDeadlineAtMost) {
         // It ended by itself, once its report was written: the lookup still running in it did
         // not keep it, and no later attempt waited on that lookup again.
         EXPECT_TRUE(output.succeeded);
-        EXPECT_EQ(output.bytes, row.report);
+        EXPECT_EQ(output.bytes.view(), row.report);
         EXPECT_EQ(pacServer.requests(), 1U);
         EXPECT_EQ(server_.received().size() - requestsBefore, row.delivered ? 1U : 0U);
         EXPECT_EQ(proxy_.received().size() - tunnelsBefore, row.delivered ? 1U : 0U);

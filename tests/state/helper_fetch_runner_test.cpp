@@ -104,6 +104,30 @@ TEST_F(HelperFetchRunnerTest, AReportArrivesOnTheMainThreadDecoded) {
     EXPECT_EQ(queue_.pendingJobs(), 0U);
 }
 
+// A report as large as one may be, decoded, and the heap given back once the record is
+// delivered: every fetch, whatever its end.
+TEST_F(HelperFetchRunnerTest, EachOutcomeGivesTheHeapBackOnceDelivered) {
+    std::vector<std::string> events;
+    std::size_t outcomes = 0;
+    for (const std::string behaviour : {"reports-large-usage", "writes-too-much", "crashes"}) {
+        SCOPED_TRACE(behaviour);
+        events.clear();
+        runner_ = std::make_unique<HelperFetchRunner>(observed_, standIn(behaviour),
+                                                      [&] { events.emplace_back("released"); });
+        runner_->start([&](FetchOutcome outcome) {
+            delivered_ = std::move(outcome);
+            events.emplace_back("delivered");
+        });
+        ASSERT_TRUE(observed_.waitForPosts(++outcomes));
+        queue_.runUntilIdle();
+
+        EXPECT_EQ(events, (std::vector<std::string>{"delivered", "released"}));
+        if (behaviour == "reports-large-usage") {
+            EXPECT_EQ(delivered_, FetchOutcome{standInRecord});
+        }
+    }
+}
+
 TEST_F(HelperFetchRunnerTest, EachReportedOutcomeIsTheAppsOutcome) {
     const std::vector<std::pair<std::string, FetchOutcome>> cases = {
         {"reports-notFound", failure(CodexAuthError::notFound)},
