@@ -1,7 +1,8 @@
 // Resident memory of the app's side of a fetch around big replies: the fetch runner reading the
 // report of a stand-in for the fetch helper and decoding it, as the app does, first with usage
 // replies as large as a report may carry, then with a helper that floods its output. Prints the
-// resident memory before the first of them and after each, and how far it stood from before.
+// resident memory before the first of them and after every fifth reply and each flood, and how
+// far from before it stood at most, after any of them.
 // Usage: tallyfin_reply_memory_bench STAND_IN
 #include <unistd.h>
 
@@ -63,19 +64,22 @@ int main(int argc, char** argv) {
     long largest = 0;
     std::printf("%-40s %10s %10s\n", "resident memory (KiB)", "RSS", "from start");
     std::printf("%-40s %10ld %10s\n", "before", before, "-");
-    const auto report = [&](const std::string& what, bool expected) {
+    // Measured after every fetch, printed when `shown`.
+    const auto measure = [&](const std::string& what, bool expected, bool shown) {
         const long now = residentKiB();
         largest = std::max(largest, std::labs(now - before));
-        std::printf("%-40s %10ld %+10ld%s\n", what.c_str(), now, now - before,
-                    expected ? "" : "  (unexpected outcome)");
+        if (shown || !expected) {
+            std::printf("%-40s %10ld %+10ld%s\n", what.c_str(), now, now - before,
+                        expected ? "" : "  (unexpected outcome)");
+        }
     };
     for (int round = 1; round <= largeReplies; ++round) {
         const bool record = fetchWith("reports-large-usage");
-        report("after 4 MiB reply " + std::to_string(round), record);
+        measure("after 4 MiB reply " + std::to_string(round), record, round == 1 || round % 5 == 0);
     }
     for (int round = 1; round <= floods; ++round) {
         const bool record = fetchWith("writes-too-much");
-        report("after flooding helper " + std::to_string(round), !record);
+        measure("after flooding helper " + std::to_string(round), !record, true);
     }
     std::printf("%-40s %10s %+10ld\n", "largest distance from start", "", largest);
     std::filesystem::remove_all(folder);
