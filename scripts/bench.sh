@@ -171,7 +171,6 @@ fds_of() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
 threads_of() { awk '/^Threads:/ {print $2}' "/proc/$1/status"; }
 children_of() { pgrep -P "$1" | wc -l || true; }
 requests() { grep -c '^GET ' "$tmp/requests.txt" || true; }
-more_requests_than() { [ "$(requests)" -gt "$1" ]; }
 soak_row() { printf '%-8s %10s %6s %8s %9s %9s\n' "$@"; }
 soak_sample() {
     soak_row "$1" "$(rss_kb "$app")" "$(fds_of "$app")" "$(threads_of "$app")" \
@@ -180,16 +179,19 @@ soak_sample() {
 # Sampled a second after each closing, the first sample once the first round has set up what
 # the panel and the refresh keep.
 soak_row "minute" "RSS KiB" "fds" "threads" "children" "requests" >"$tmp/soak"
+soak_failed() {
+    echo "bench: the soak stopped in minute $minute: $*" >&2
+    exit 1
+}
 for minute in $(seq 1 "$soak_minutes"); do
-    # More than a minute after the last attempt on the boot clock: the panel refreshes as it opens.
+    # More than a minute after the last attempt on the boot clock, the panel refreshes as it
+    # opens; unless the five-minute loop refreshed within that minute.
     sleep 61
-    before=$(requests)
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    wait_until 10 visible '^Codex Usage$'
-    wait_until 60 more_requests_than "$before"
-    sleep 2
+    wait_until 10 visible '^Codex Usage$' || soak_failed "the panel did not open"
+    sleep 3
     xdotool click 1
-    wait_until 10 hidden '^Codex Usage$'
+    wait_until 10 hidden '^Codex Usage$' || soak_failed "the panel did not close"
     xdotool mousemove 10 790
     sleep 1
     soak_sample "$minute" >>"$tmp/soak"

@@ -432,9 +432,13 @@ for round in 1 2 3 4 5 6 7 8 9 10; do
 done
 rss_after=$(rss_kib "$running")
 echo "RSS around ten replies of 4 MiB: $rss_before KiB before, $rss_after KiB after"
-# Generous: the app kept some 36 MB of them when it held on to what each reply needed.
-[ $((rss_after - rss_before)) -lt 8192 ] ||
-    fail "ten replies of 4 MiB raised the app's memory from $rss_before to $rss_after KiB"
+if grep -q '^CMAKE_CXX_FLAGS:.*-fsanitize=address' "$build/CMakeCache.txt"; then
+    echo "SKIPPED one check: AddressSanitizer holds freed memory back in its quarantine"
+else
+    # Generous: the app kept some 36 MB of them when it held on to what each reply needed.
+    [ $((rss_after - rss_before)) -lt 8192 ] ||
+        fail "ten replies of 4 MiB raised the app's memory from $rss_before to $rss_after KiB"
+fi
 label_is "$expected_title" || fail "after the large replies XAyatanaLabel: $(property XAyatanaLabel)"
 stop_app
 kill "$bus_pid"
