@@ -7,17 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/base/main_queue.h"
 #include "platform/http/curl_global.h"
 #include "platform/http/curl_http_session.h"
 #include "platform/http/libproxy_lookup.h"
@@ -25,40 +21,12 @@
 #include "platform/system/boot_clock_waiter.h"
 #include "state/helper_fetch_runner.h"
 #include "usage/codex_usage_service.h"
+#include "waiting_queue.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int rounds = 30;
-
-// The main thread of the bench: posted jobs wait until it runs them. No fetch here comes near
-// the runner's deadline, so timers are dropped.
-class WaitingQueue final : public tallyfin::MainQueue {
-public:
-    void post(tallyfin::Job job) override {
-        const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
-        posted_.notify_all();
-    }
-    tallyfin::TimerId postAfter(std::chrono::nanoseconds, tallyfin::Job) override { return 0; }
-    void cancelTimer(tallyfin::TimerId) override {}
-
-    void runNext() {
-        tallyfin::Job job;
-        {
-            std::unique_lock lock(mutex_);
-            posted_.wait(lock, [this] { return !jobs_.empty(); });
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<tallyfin::Job> jobs_;
-};
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -108,10 +76,13 @@ int main(int argc, char** argv) {
     const std::string caBundle = argv[2];
 
     const CurlGlobal curl;
+    const auto proxies = std::make_shared<const LibproxyLookup>();
     const CodexUsageService service(
         CodexAuthService::forCurrentUser(),
         std::make_shared<CurlHttpSession>(
-            std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor), caBundle),
+            std::make_shared<ThreadedProxyResolver>(
+                [proxies](const std::string& url) { return proxies->proxiesFor(url); }),
+            caBundle),
         std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(origin));
     WaitingQueue queue;
     HelperFetchRunner runner(queue, argv[3]);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time, memory and idle cost of the installed app against the loopback usage server,
-# beside a minimal Qt Widgets window measured in the same run, and the cost of one fetch in the
-# fetch helper. Prints figures only.
+# beside a minimal Qt Widgets window measured in the same run; the cost of one fetch in the
+# fetch helper; the app's memory around big replies; what a PAC file that never returns costs a
+# refresh; and a soak of the app, a refresh a minute through its panel, for SOAK_MINUTES (30).
+# Prints figures only.
 set -euo pipefail
 # The app talks to a loopback server; a proxy named in the environment could not reach it.
 unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
@@ -9,6 +11,7 @@ unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/bench"
 idle_seconds="${IDLE_SECONDS:-60}"
+soak_minutes="${SOAK_MINUTES:-30}"
 
 poll_interval=0.005
 source "$source_dir/scripts/lib/background_processes.sh"
@@ -17,17 +20,34 @@ source "$source_dir/scripts/lib/virtual_screen.sh"
 # The figures go to standard output; what the bench is doing meanwhile goes to standard error.
 progress() { echo "bench: $*…" >&2; }
 
-progress "building the Release app and the benchmarks in $build (minutes the first time)"
-if ! { cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=ON -DTALLYFIN_LOOPBACK_PORT=47824 &&
-    cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server \
-        tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench \
-        tallyfin_fetch_bench; } \
-    >"$tmp/build.log" 2>&1; then
-    cat "$tmp/build.log" >&2
-    exit 1
-fi
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+configure() {
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@"
+}
+build_or_fail() {
+    if ! "$@" >"$tmp/build.log" 2>&1; then
+        cat "$tmp/build.log" >&2
+        exit 1
+    fi
+}
+
+progress "building the usage server in $build (minutes the first time)"
+build_or_fail configure
+build_or_fail cmake --build "$build" --target tallyfin-usage-server tallyfin_loopback_ca
+# The server takes a free port, so that benches of other trees can run beside this one; the app
+# built next is told that port.
+"$build/tools/usage_server/tallyfin-usage-server" \
+    --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
+    --port 0 --port-file "$tmp/port" --log "$tmp/requests.txt" \
+    --reply-file "$source_dir/tools/usage_server/sample-usage.json" >/dev/null 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$tmp/port"
+port=$(cat "$tmp/port")
+
+progress "building the Release app and the benchmarks for port $port"
+build_or_fail configure -DTALLYFIN_LOOPBACK_PORT="$port"
+build_or_fail cmake --build "$build" --target tallyfin-loopback \
+    tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench \
+    tallyfin_fetch_bench tallyfin_reply_memory_bench tallyfin_pac_bench
 
 now_ms() { date +%s%3N; }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
@@ -50,15 +70,9 @@ switches_since() {
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 hidden() { ! visible "$1"; }
 
-progress "starting the usage server, Xvfb and a session bus"
+progress "starting Xvfb and a session bus"
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" --component loopback >/dev/null
-"$build/tools/usage_server/tallyfin-usage-server" \
-    --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
-    --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source_dir/tools/usage_server/sample-usage.json" >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/port"
 
 start_virtual_screen 1280x800 || { echo "bench: Xvfb did not start" >&2; exit 1; }
 dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>/dev/null &
@@ -144,3 +158,57 @@ QT_QPA_PLATFORM=offscreen "$build/bench/tallyfin_panel_bench"
 echo
 progress "decoding hostile usage replies"
 "$build/bench/tallyfin_usage_decoding_bench"
+echo
+progress "reading 30 usage replies of 4 MiB and 4 floods of a helper's output"
+"$build/bench/tallyfin_reply_memory_bench" "$build/tests/state/tallyfin-test-fetch-helper-stand-in"
+echo
+progress "running one refresh of the fetch helper through each of three PAC files (about 2 minutes)"
+HOME="$home" "$build/bench/tallyfin_pac_bench" "$prefix/libexec/tallyfin/tallyfin-loopback-fetch"
+
+echo
+progress "soaking the app for ${soak_minutes} min: the panel opened a minute apart, each time a refresh"
+fds_of() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
+threads_of() { awk '/^Threads:/ {print $2}' "/proc/$1/status"; }
+children_of() { pgrep -P "$1" | wc -l || true; }
+requests() { grep -c '^GET ' "$tmp/requests.txt" || true; }
+soak_row() { printf '%-8s %10s %6s %8s %9s %9s\n' "$@"; }
+soak_sample() {
+    soak_row "$1" "$(rss_kb "$app")" "$(fds_of "$app")" "$(threads_of "$app")" \
+        "$(children_of "$app")" "$(requests)"
+}
+# Sampled a second after each closing, the first sample once the first round has set up what
+# the panel and the refresh keep.
+soak_row "minute" "RSS KiB" "fds" "threads" "children" "requests" >"$tmp/soak"
+soak_failed() {
+    echo "bench: the soak stopped in minute $minute: $*" >&2
+    exit 1
+}
+for minute in $(seq 1 "$soak_minutes"); do
+    # More than a minute after the last attempt on the boot clock, the panel refreshes as it
+    # opens; unless the five-minute loop refreshed within that minute.
+    sleep 61
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    wait_until 10 visible '^Codex Usage$' || soak_failed "the panel did not open"
+    sleep 3
+    xdotool click 1
+    wait_until 10 hidden '^Codex Usage$' || soak_failed "the panel did not close"
+    xdotool mousemove 10 790
+    sleep 1
+    soak_sample "$minute" >>"$tmp/soak"
+done
+awk 'NR == 1 || $1 == 1 || $1 % 5 == 0 || NR == total' total="$(wc -l <"$tmp/soak")" "$tmp/soak" |
+    uniq
+awk 'NR == 2 {for (i = 2; i <= 6; i++) first[i] = $i}
+     NR > 2 {
+         for (i = 2; i <= 5; i++) {
+             if (NR == 3 || $i > most[i]) most[i] = $i
+             if (NR == 3 || $i < least[i]) least[i] = $i
+             last[i] = $i
+         }
+     }
+     END {
+         printf "%-8s %+10d %+6d %+8d %+9d\n", "change", last[2] - first[2], last[3] - first[3],
+             last[4] - first[4], last[5] - first[5]
+         printf "%-8s %10d %6d %8d %9d\n", "lowest", least[2], least[3], least[4], least[5]
+         printf "%-8s %10d %6d %8d %9d\n", "highest", most[2], most[3], most[4], most[5]
+     }' "$tmp/soak"

@@ -1,10 +1,10 @@
 #include "app/idle_heap_trimmer.h"
 
-#include <malloc.h>
-
 #include <QEvent>
 #include <QWidget>
 #include <utility>
+
+#include "platform/system/heap_release.h"
 
 namespace tallyfin {
 
@@ -12,7 +12,7 @@ IdleHeapTrimmer::IdleHeapTrimmer(MainQueue& queue, std::function<void()> trim)
     : queue_(queue), trim_(std::move(trim)) {}
 
 std::function<void()> IdleHeapTrimmer::defaultTrim() {
-    return [] { malloc_trim(0); };
+    return releaseFreeHeap;
 }
 
 bool IdleHeapTrimmer::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,7 @@ namespace tallyfin {
 // the application object's events; main thread only.
 class IdleHeapTrimmer final : public QObject {
 public:
-    // `trim` returns the freed memory; by default glibc's malloc_trim over every arena.
+    // `trim` returns the freed memory; by default releaseFreeHeap().
     explicit IdleHeapTrimmer(MainQueue& queue, std::function<void()> trim = defaultTrim());
 
     [[nodiscard]] static std::function<void()> defaultTrim();

@@ -47,11 +47,14 @@ int main() {
 
     DesktopServices services(settings);
     AppDelegate* running = nullptr;
-    SingleInstance instance(services.sessionBus(), appId, [&running] {
-        if (running != nullptr) {
-            running->showUsage();
-        }
-    });
+    SingleInstance instance(
+        services.sessionBus(), appId,
+        [&running] {
+            if (running != nullptr) {
+                running->showUsage();
+            }
+        },
+        [] { QApplication::quit(); });
     if (instance.claim() == SingleInstance::Claim::runningElsewhere) {
         return 0;
     }

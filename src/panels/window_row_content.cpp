@@ -39,10 +39,11 @@ std::optional<WindowRowContent::ElapsedMark> elapsedMarkOf(const UsageWindow& wi
 
 std::optional<std::string> hourlyRateOf(const UsageWindow& window, WallTime now) {
     const auto pace = window.hourlyPacePercent(now);
-    if (!pace || !window.limitWindowSeconds || !(*window.limitWindowSeconds > 0)) {
+    const auto length = window.windowSeconds();
+    if (!pace || !length) {
         return std::nullopt;
     }
-    const double budget = 360000.0 / *window.limitWindowSeconds;
+    const double budget = 360000.0 / *length;
     return "Hourly rate: " + wholeNumberText(*pace) + "% / " + wholeNumberText(budget) + "% budget";
 }
 
@@ -71,11 +72,10 @@ WindowRowContent buildWindowRow(std::string caption, const UsageWindow& window, 
     if (showsHourlyRate) {
         content.hourlyRate = hourlyRateOf(window, now);
     }
-    if (window.resetAt) {
+    if (const auto resetAt = window.resetMoment(now)) {
         content.reset = WindowRowContent::Reset{
-            .moment = "Resets " + abbreviatedDateTime(*window.resetAt),
-            .countdown =
-                "Resets in " + CountdownFormatter::string(*window.resetAt - unixSeconds(now)),
+            .moment = "Resets " + abbreviatedDateTime(*resetAt),
+            .countdown = "Resets in " + CountdownFormatter::string(*resetAt - unixSeconds(now)),
         };
     }
     content.forecast = forecastOf(window, now, percentageColor.value_or(ColorRole::secondaryText));

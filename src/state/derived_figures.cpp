@@ -53,10 +53,11 @@ std::optional<double> dailyPace(const std::optional<CodexUsage>& usage, WallTime
 
 std::optional<double> dailyBudget(const std::optional<CodexUsage>& usage) {
     const UsageWindow* window = weeklyWindow(usage);
-    if (window == nullptr || !window->limitWindowSeconds || !(*window->limitWindowSeconds > 0)) {
+    const std::optional<double> length = window == nullptr ? std::nullopt : window->windowSeconds();
+    if (!length) {
         return std::nullopt;
     }
-    return percentSecondsPerDay / *window->limitWindowSeconds;
+    return percentSecondsPerDay / *length;
 }
 
 std::optional<double> weeklyPaceRatio(const std::optional<CodexUsage>& usage, WallTime at) {

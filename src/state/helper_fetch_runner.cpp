@@ -17,15 +17,20 @@ FetchOutcome outcomeOf(const ChildProcess::Output& output, bool overdue) {
     if (!output.succeeded) {
         return FetchError{overdue ? FetchHelperError::overdue : FetchHelperError::crashed};
     }
+    if (output.bytes.size() == 0) {
+        return FetchError{FetchHelperError::noReport};
+    }
     // A report written in full before the deadline's signal arrived still counts.
-    return decodeFetchResult(decodeFetchReport(output.bytes));
+    return readFetchReport(output.bytes.view());
 }
 
 }  // namespace
 
-HelperFetchRunner::HelperFetchRunner(MainQueue& queue, std::filesystem::path helper)
+HelperFetchRunner::HelperFetchRunner(MainQueue& queue, std::filesystem::path helper,
+                                     std::function<void()> releaseHeap)
     : queue_(queue),
       helper_(std::move(helper)),
+      releaseHeap_(std::move(releaseHeap)),
       self_(std::make_shared<HelperFetchRunner*>(this)) {}
 
 HelperFetchRunner::~HelperFetchRunner() {
@@ -59,10 +64,11 @@ void HelperFetchRunner::start(std::function<void(FetchOutcome)> deliver) {
         fetch.helper = std::make_unique<ChildProcess>(std::move(*started));
         try {
             fetch.reader = std::jthread([&queue = queue_, runner, id, helper = fetch.helper.get()] {
-                ChildProcess::Output output = helper->collect(maxFetchReportBytes);
-                queue.post([runner, id, output = std::move(output)]() mutable {
+                auto output =
+                    std::make_shared<ChildProcess::Output>(helper->collect(maxFetchReportBytes));
+                queue.post([runner, id, output] {
                     if (const auto alive = runner.lock()) {
-                        (*alive)->finish(id, std::move(output));
+                        (*alive)->finish(id, std::move(*output));
                     }
                 });
             });
@@ -121,9 +127,14 @@ void HelperFetchRunner::finish(std::uint64_t id, std::optional<ChildProcess::Out
     }
     FetchOutcome outcome = output ? outcomeOf(*output, fetch.overdue)
                                   : FetchOutcome{FetchError{FetchHelperError::notStarted}};
+    // The report's pages go back at once; the record is all that is kept of it.
+    output.reset();
     if (fetch.deliver) {
         fetch.deliver(std::move(outcome));
     }
+    // What decoding the reply and replacing the record freed goes back too, so that the app
+    // holds no more after a reply, however large, than before it.
+    releaseHeap_();
 }
 
 }  // namespace tallyfin

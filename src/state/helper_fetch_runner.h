@@ -11,19 +11,23 @@
 
 #include "platform/base/main_queue.h"
 #include "platform/system/child_process.h"
+#include "platform/system/heap_release.h"
 #include "state/fetch_runner.h"
 
 namespace tallyfin {
 
 // Runs each fetch in the fetch helper, a short-lived process of its own, so that the app never
-// holds the token nor maps the TLS stack. A thread per fetch reads the helper's report and reaps
-// it; the report travels to the main thread in a queued job, and a job that arrives after the
-// runner is gone finds it gone and does nothing. The app decodes the reply body itself.
+// holds the token nor maps the TLS stack. A thread per fetch reads the helper's report, into
+// pages of its own, and reaps it; the report travels to the main thread in a queued job, and a
+// job that arrives after the runner is gone finds it gone and does nothing. The app decodes the
+// reply body itself, in the report, then gives the report's pages and the heap's free pages
+// back.
 //
-// A helper that crashes, ends with a failure status, writes anything but a report or is still
-// running at the total deadline gives no outcome of its own: the refresh fails without a
-// message. At the deadline, and when the runner goes away, the helper is asked to end
-// (SIGTERM) and killed a second later if it has not.
+// A helper that cannot be started, crashes, ends with a failure status or writes nothing fails
+// the refresh as a broken install; one that writes anything but a report or is still running at
+// the total deadline fails it without a message of its own. At the deadline, and when the
+// runner goes away, the helper is asked to end (SIGTERM) and killed a second later if it has
+// not.
 class HelperFetchRunner final : public FetchRunner {
 public:
     // A little over the longest a fetch can take: four requests of at most 60 s each, 4 s of
@@ -31,8 +35,10 @@ public:
     static constexpr std::chrono::seconds totalDeadline{255};
     static constexpr std::chrono::seconds terminationGrace{1};
 
-    // `queue` must outlive the runner.
-    HelperFetchRunner(MainQueue& queue, std::filesystem::path helper);
+    // `queue` must outlive the runner. `releaseHeap` runs on the main thread after each outcome
+    // was delivered, to give back what reading and decoding the report freed.
+    HelperFetchRunner(MainQueue& queue, std::filesystem::path helper,
+                      std::function<void()> releaseHeap = releaseFreeHeap);
     HelperFetchRunner(const HelperFetchRunner&) = delete;
     HelperFetchRunner& operator=(const HelperFetchRunner&) = delete;
     // Ends every helper still running, waits for their threads and drops their outcomes.
@@ -63,6 +69,7 @@ private:
 
     MainQueue& queue_;
     std::filesystem::path helper_;
+    std::function<void()> releaseHeap_;
     std::map<std::uint64_t, Fetch> fetches_;
     std::uint64_t nextId_ = 1;
     // Queued outcome jobs reach the runner only through this, so they can tell it is gone.

@@ -1,7 +1,5 @@
 #include "state/limit_alert_tracker.h"
 
-#include <cmath>
-
 #include "state/derived_figures.h"
 
 namespace tallyfin {
@@ -28,12 +26,10 @@ std::optional<SeenWindow> seenWindow(const std::optional<CodexUsage>& usage, All
     if (!window) {
         return std::nullopt;
     }
-    std::optional<double> secondsToReset = window->secondsToReset(now);
+    const std::optional<double> secondsToReset = window->secondsToReset(now);
     std::optional<double> resetMoment;
-    if (secondsToReset && std::isfinite(*secondsToReset)) {
-        resetMoment = window->resetAt.value_or(unixSeconds(now) + *secondsToReset);
-    } else {
-        secondsToReset.reset();
+    if (secondsToReset) {
+        resetMoment = window->resetMoment(now).value_or(unixSeconds(now) + *secondsToReset);
     }
     return SeenWindow{
         .which = which,

@@ -15,10 +15,14 @@ std::optional<RunOutForecast> runOutForecast(const UsageWindow& window, WallTime
     if (!window.usedPercent || !elapsedShare || !remaining) {
         return std::nullopt;
     }
+    // All of it used, or more than all as the service may count it: run out already, whether
+    // or not the reset it was counted against has passed.
+    if (*window.usedPercent >= 100) {
+        return RunOutForecast{0.0};
+    }
     // Written so that a used share that is not a number counts as none used.
-    const double used = *window.usedPercent >= 0 ? std::min(*window.usedPercent, 100.0) : 0.0;
-    const double elapsed =
-        std::max(*window.limitWindowSeconds * *elapsedShare, leastElapsedSeconds);
+    const double used = *window.usedPercent >= 0 ? *window.usedPercent : 0.0;
+    const double elapsed = std::max(*window.windowSeconds() * *elapsedShare, leastElapsedSeconds);
     // used + used / elapsed * remaining <= 100, multiplied out so that a window that lasts exactly
     // until its reset is told without rounding.
     if (used == 0 || used * (elapsed + *remaining) <= 100 * elapsed) {

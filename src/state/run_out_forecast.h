@@ -17,7 +17,8 @@ struct RunOutForecast {
 };
 
 // The pace is that of the daily pace: the used share over the time elapsed, which counts as at
-// least an hour. Absent where the window tells no pace.
+// least an hour. An allowance used in full, or beyond as a service may count it, has run out:
+// runsOutIn is 0. Absent where the window tells no pace.
 [[nodiscard]] std::optional<RunOutForecast> runOutForecast(const UsageWindow& window, WallTime now);
 // The forecast of one allowance of a record.
 struct AllowanceForecast {

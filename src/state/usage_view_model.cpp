@@ -84,6 +84,7 @@ void UsageViewModel::refresh(Job done) {
     }
     assign(isRefreshing_, true);
     assign(lastRefreshAttempt_, now());
+    lastAttemptBootTime_ = environment_.queue.bootTime();
     environment_.fetches.start(
         [owner = weak_from_this(), done = std::move(done)](FetchOutcome outcome) {
             const auto viewModel = owner.lock();
@@ -114,7 +115,8 @@ void UsageViewModel::finishRefresh(FetchOutcome outcome) {
 }
 
 void UsageViewModel::refreshIfStale(Job done) {
-    if (!lastRefreshAttempt_ || now() - *lastRefreshAttempt_ > staleAfter) {
+    if (!lastAttemptBootTime_ ||
+        environment_.queue.bootTime() - *lastAttemptBootTime_ > staleAfter) {
         refresh(std::move(done));
         return;
     }

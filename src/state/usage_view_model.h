@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,7 +61,8 @@ public:
     // (at once when the guard turned it away), and not at all if the view model is gone by then.
     void refresh(Job done = {});
     // Refreshes when no refresh has been attempted yet or the last attempt is more than 60
-    // seconds old.
+    // seconds old. The age is told on the boot clock: a wall clock set back or forward changes
+    // what the figures say, never whether they are refreshed.
     void refreshIfStale(Job done = {});
 
     void setLaunchAtLogin(bool enabled);
@@ -98,6 +100,8 @@ private:
     std::optional<CodexUsage> usage_;
     std::optional<WallTime> lastSuccessfulRefresh_;
     std::optional<WallTime> lastRefreshAttempt_;
+    // The same moment on the queue's boot clock; not observable.
+    std::optional<std::chrono::nanoseconds> lastAttemptBootTime_;
     std::optional<std::string> refreshError_;
     bool isRefreshing_ = false;
     std::int64_t refreshGeneration_ = 0;

@@ -78,6 +78,9 @@ FetchResult CodexUsageService::fetchUsage(std::stop_token stop) const {
         if (std::holds_alternative<FetchCancelled>(outcome)) {
             return FetchError{FetchCancelled{}};
         }
+        if (const auto* final = std::get_if<FinalError>(&outcome)) {
+            return FetchError{final->error};
+        }
         const auto error = std::get<CodexUsageError>(outcome);
         switch (error) {
             case CodexUsageError::unauthorized: {
@@ -113,8 +116,8 @@ FetchResult CodexUsageService::fetchUsage(std::stop_token stop) const {
     }
 }
 
-std::variant<UsageReply, CodexUsageError, FetchCancelled> CodexUsageService::attempt(
-    const AccessToken& token, std::stop_token stop) const {
+std::variant<UsageReply, CodexUsageError, CodexUsageService::FinalError, FetchCancelled>
+CodexUsageService::attempt(const AccessToken& token, std::stop_token stop) const {
     constexpr std::string_view bearer = "Bearer ";
     HttpRequest request{.url = endpoint_,
                         .headers = {},
@@ -136,6 +139,8 @@ std::variant<UsageReply, CodexUsageError, FetchCancelled> CodexUsageService::att
                 return CodexUsageError::invalidResponse;
             case HttpFailure::cancelled:
                 return FetchCancelled{};
+            case HttpFailure::proxyUnanswered:
+                return FinalError{CodexUsageError::networkUnavailable};
         }
     }
     auto reply = std::get<HttpReply>(std::move(result));

@@ -16,7 +16,8 @@ namespace tallyfin {
 // The program's only network client: one authenticated GET of the usage endpoint, with one
 // retry after a rejected token and two after transient failures. It runs in the fetch helper,
 // a process of its own per fetch, so that neither the token nor the TLS stack ever reaches the
-// app; the app decodes the reply body the helper passes on.
+// app; the app decodes the reply body the helper passes on. A proxy lookup that overran its
+// request's deadline ends the fetch at once, since every further attempt would wait on it.
 class CodexUsageService {
 public:
     static constexpr std::chrono::milliseconds defaultIdleTimeout{20'000};
@@ -38,7 +39,12 @@ public:
     [[nodiscard]] FetchResult fetchUsage(std::stop_token stop) const;
 
 private:
-    [[nodiscard]] std::variant<UsageReply, CodexUsageError, FetchCancelled> attempt(
+    // A failure after which no attempt is made, whatever retries are left.
+    struct FinalError {
+        CodexUsageError error;
+    };
+
+    [[nodiscard]] std::variant<UsageReply, CodexUsageError, FinalError, FetchCancelled> attempt(
         const AccessToken& token, std::stop_token stop) const;
 
     CodexAuthService authService_;

@@ -6,14 +6,18 @@
 
 namespace tallyfin {
 
+FetchOutcome decodeReplyBody(std::string_view body) {
+    if (auto usage = decodeCodexUsage(body)) {
+        return std::move(*usage);
+    }
+    return FetchError{CodexUsageError::invalidData};
+}
+
 FetchOutcome decodeFetchResult(FetchResult result) {
     if (auto* error = std::get_if<FetchError>(&result)) {
         return std::move(*error);
     }
-    if (auto usage = decodeCodexUsage(std::get<UsageReply>(result).body)) {
-        return std::move(*usage);
-    }
-    return FetchError{CodexUsageError::invalidData};
+    return decodeReplyBody(std::get<UsageReply>(result).body);
 }
 
 }  // namespace tallyfin

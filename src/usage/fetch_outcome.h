@@ -32,7 +32,7 @@ struct UsageReply {
 using FetchResult = std::variant<UsageReply, FetchError>;
 
 // The user-facing text of a failure, or none when the failure has none (a cancellation, a
-// helper that gave no report).
+// helper that wrote something other than a report or was ended at the deadline).
 [[nodiscard]] inline std::optional<std::string_view> userMessage(const FetchError& error) {
     if (const auto* auth = std::get_if<CodexAuthError>(&error)) {
         return message(*auth);
@@ -40,11 +40,18 @@ using FetchResult = std::variant<UsageReply, FetchError>;
     if (const auto* usage = std::get_if<CodexUsageError>(&error)) {
         return message(*usage);
     }
+    if (const auto* helper = std::get_if<FetchHelperError>(&error)) {
+        return message(*helper);
+    }
     return std::nullopt;
 }
 
-// The app's reading of a fetch: the reply decoded strictly into a record, where a body that does
-// not decode is invalidData; a failure stays as it is.
+// The app's reading of a reply body: decoded strictly into a record, or invalidData where it does
+// not decode.
+[[nodiscard]] FetchOutcome decodeReplyBody(std::string_view body);
+
+// The app's reading of a fetch: the reply decoded as decodeReplyBody() does; a failure stays as
+// it is.
 [[nodiscard]] FetchOutcome decodeFetchResult(FetchResult result);
 
 }  // namespace tallyfin

@@ -17,7 +17,7 @@ struct NamedError {
     FetchError error;
 };
 
-const std::array<NamedError, 14> namedErrors = {{
+const std::array<NamedError, 15> namedErrors = {{
     {"notFound", CodexAuthError::notFound},
     {"unreadable", CodexAuthError::unreadable},
     {"missingAccessToken", CodexAuthError::missingAccessToken},
@@ -30,6 +30,7 @@ const std::array<NamedError, 14> namedErrors = {{
     {"cancelled", FetchCancelled{}},
     {"notStarted", FetchHelperError::notStarted},
     {"crashed", FetchHelperError::crashed},
+    {"noReport", FetchHelperError::noReport},
     {"unreadableReport", FetchHelperError::unreadableReport},
     {"overdue", FetchHelperError::overdue},
 }};
@@ -50,14 +51,14 @@ std::string encodeFetchReport(const FetchResult& result) {
     return report;
 }
 
-FetchResult decodeFetchReport(std::string_view report) {
+ReportedResult decodeFetchReport(std::string_view report) {
     if (report.size() > maxFetchReportBytes || !report.starts_with(fetchReportFirstLine)) {
         return FetchHelperError::unreadableReport;
     }
     report.remove_prefix(fetchReportFirstLine.size());
     if (report.starts_with(usageLine)) {
         report.remove_prefix(usageLine.size());
-        return UsageReply{std::string(report)};
+        return report;
     }
     if (!report.starts_with(errorPrefix) || !report.ends_with('\n')) {
         return FetchHelperError::unreadableReport;
@@ -70,6 +71,14 @@ FetchResult decodeFetchReport(std::string_view report) {
         }
     }
     return FetchHelperError::unreadableReport;
+}
+
+FetchOutcome readFetchReport(std::string_view report) {
+    ReportedResult reported = decodeFetchReport(report);
+    if (auto* error = std::get_if<FetchError>(&reported)) {
+        return std::move(*error);
+    }
+    return decodeReplyBody(std::get<std::string_view>(reported));
 }
 
 }  // namespace tallyfin

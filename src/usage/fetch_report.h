@@ -25,8 +25,17 @@ inline constexpr std::size_t maxFetchReportBytes = maxReportedBodyBytes + 64;
 
 [[nodiscard]] std::string encodeFetchReport(const FetchResult& result);
 
+// What a report holds, read where it lies: the reply body, a view into the report, or the
+// failure.
+using ReportedResult = std::variant<std::string_view, FetchError>;
+
 // The result a report holds; FetchHelperError::unreadableReport for anything that is not exactly
 // a report of this version.
-[[nodiscard]] FetchResult decodeFetchReport(std::string_view report);
+[[nodiscard]] ReportedResult decodeFetchReport(std::string_view report);
+
+// The app's reading of a report: its reply body decoded strictly into a record (invalidData
+// where the body is none), or its failure. The body is decoded in the report, never copied, so
+// that a large reply costs the app no second buffer.
+[[nodiscard]] FetchOutcome readFetchReport(std::string_view report);
 
 }  // namespace tallyfin

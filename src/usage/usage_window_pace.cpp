@@ -13,26 +13,20 @@ std::optional<double> pacePercent(const UsageWindow& window, WallTime now, doubl
     }
     // Written so that a used share that is not a number counts as none used.
     const double used = *window.usedPercent >= 0 ? std::min(*window.usedPercent, 100.0) : 0.0;
-    const double elapsedUnits = *window.limitWindowSeconds * *elapsed / unitSeconds;
+    const double elapsedUnits = *window.windowSeconds() * *elapsed / unitSeconds;
     return used / std::max(floorUnits, elapsedUnits);
 }
 
 }  // namespace
 
-std::optional<double> UsageWindow::secondsToReset(WallTime now) const {
-    if (resetAt) {
-        return *resetAt - unixSeconds(now);
-    }
-    return resetAfterSeconds;
-}
-
-// The comparisons are written so that NaN fails them: a NaN length or elapsed share tells nothing.
+// The comparison is written so that NaN fails it: a NaN elapsed share tells nothing.
 std::optional<double> UsageWindow::elapsedShare(WallTime now) const {
+    const std::optional<double> length = windowSeconds();
     const std::optional<double> remaining = secondsToReset(now);
-    if (!limitWindowSeconds || !(*limitWindowSeconds > 0) || !remaining) {
+    if (!length || !remaining) {
         return std::nullopt;
     }
-    const double share = (*limitWindowSeconds - *remaining) / *limitWindowSeconds;
+    const double share = (*length - *remaining) / *length;
     if (!(share >= 0) || share == 0) {
         return std::nullopt;
     }

@@ -116,7 +116,9 @@ start_bus() {
     bus_pid=$!
     pids+=($bus_pid)
     wait_until 10 test -s "$tmp/bus" || fail "dbus-daemon did not start"
-    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+    # As a systemd user session names its bus: the path alone, which a new bus at it answers
+    # too (the printed address adds the old bus's guid, which a new one does not match).
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus-socket"
 }
 start_bus
 
@@ -328,6 +330,119 @@ wait_until 10 not_visible_named '^Codex H' || fail "the strip stayed beside the 
 kill "$bus_pid"
 wait_until 10 strip_title_is "$expected_title" || fail "no strip after the session bus went away"
 stop_app
+
+echo "== the bus restarts under the running app, and the app is started again meanwhile"
+start_watcher() {
+    "$watcher_binary" >"$tmp/$1.out" 2>&1 &
+    pids+=($!)
+    wait_until 10 file_has "$tmp/$1.out" ready || fail "the watcher stub did not start"
+}
+item_of() { echo "org.kde.StatusNotifierItem-$1-1"; }
+# The process that holds the app's name on the bus, and how many items the bus has.
+name_owner_pid() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:app.tallyfin.Tallyfin 2>/dev/null |
+        awk '/uint32/ {print $2}'
+}
+name_owner_is() { [ "$(name_owner_pid)" = "$1" ]; }
+items_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.ListNames 2>/dev/null | grep -c 'org\.kde\.StatusNotifierItem-'
+}
+one_item_of() { [ "$(items_on_bus)" -eq 1 ] && file_has "$2" "registered $(item_of "$1")"; }
+# The bus goes away and a new one, with a watcher, takes its address. Held still meanwhile (-STOP),
+# the running app meets the new bus only once the test lets it go on (-CONT).
+restart_bus_under() {
+    [ -z "$1" ] || kill -STOP "$1"
+    kill "$bus_pid"
+    start_bus
+    start_watcher "$2"
+}
+start_bus
+start_watcher watcher-restart-1
+start_app restarted
+running=$app_pid
+wait_until 10 one_item_of "$running" "$tmp/watcher-restart-1.out" || fail "the item did not register"
+
+# A second start while the running app waits to reconnect becomes the one app; the running one
+# finds it holding the name and hands over to it.
+restart_bus_under "$running" watcher-restart-2
+start_app second-during-restart
+second=$app_pid
+wait_until 10 one_item_of "$second" "$tmp/watcher-restart-2.out" || fail "the second start put up no item"
+kill -CONT "$running"
+wait_until 20 process_dead "$running" || fail "the app did not hand over to the start that holds the name"
+wait "$running"
+[ $? -eq 0 ] || fail "the app that handed over ended with status $?"
+name_owner_is "$second" || fail "the name is held by $(name_owner_pid), not by $second"
+wait_until 10 one_item_of "$second" "$tmp/watcher-restart-2.out" || fail "$(items_on_bus) items after the hand-over"
+running=$second
+
+# A second start that is gone again before the running app reconnects leaves the name to it.
+restart_bus_under "$running" watcher-restart-3
+start_app second-gone
+gone=$app_pid
+wait_until 10 name_owner_is "$gone" || fail "the second start did not take the name"
+kill "$gone"
+wait "$gone" 2>/dev/null
+kill -CONT "$running"
+wait_until 20 name_owner_is "$running" || fail "the app did not take its name back: $(name_owner_pid)"
+wait_until 10 one_item_of "$running" "$tmp/watcher-restart-3.out" || fail "$(items_on_bus) items after the reconnection"
+
+# Reconnected first, the running app is the one a later start hands over to.
+restart_bus_under "" watcher-restart-4
+wait_until 20 name_owner_is "$running" || fail "the app did not take its name on the new bus"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" timeout 20 "$app" >"$tmp/app-after-restart.out" 2>&1
+[ $? -eq 0 ] || fail "a start after the restart ended with status $?"
+wait_until 10 visible_named '^Codex Usage$' || fail "a start after the restart did not open the running app's panel"
+wait_until 10 one_item_of "$running" "$tmp/watcher-restart-4.out" || fail "$(items_on_bus) items after a start"
+app_pid=$running
+item=$(item_of "$running")
+activate
+wait_until 10 not_visible_named '^Codex Usage$' || fail "Activate did not close the panel"
+
+echo "== replies of 4 MiB, one after another"
+# A usage record with a member the app does not read, as large as a reply may be.
+python3 - "$source/tools/usage_server/sample-usage.json" "$reply" <<'PYTHON'
+import sys
+sample = open(sys.argv[1]).read()
+status, body = sample.split("\n", 1)
+body = body.rstrip().rstrip("}") + ', "padding": "'
+open(sys.argv[2], "w").write(status + "\n" + body + "x" * (4_000_000 - len(body)) + '"}\n')
+PYTHON
+rss_kib() { awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+# Refresh Now in the item's menu, and the refresh done: a request more, and the command open
+# again, as it is once the reply has been read.
+refresh_now_open() {
+    local entry
+    entry=$(menu_layout | tr -d ' \n' | grep -o "{\"id\":[0-9]*,[^{}]*'RefreshNow'[^{}]*}")
+    [ -n "$entry" ] && [ "${entry#*\"enabled\":false}" = "$entry" ]
+}
+refresh_once() {
+    local before
+    before=$(wc -l <"$tmp/requests.txt")
+    menu_event 4
+    wait_until 30 more_requests_than "$before" || fail "Refresh Now sent no request"
+    wait_until 30 refresh_now_open || fail "the refresh did not end: $(menu_layout)"
+}
+refresh_once
+rss_before=$(rss_kib "$running")
+for round in 1 2 3 4 5 6 7 8 9 10; do
+    refresh_once
+done
+rss_after=$(rss_kib "$running")
+echo "RSS around ten replies of 4 MiB: $rss_before KiB before, $rss_after KiB after"
+if grep -q '^CMAKE_CXX_FLAGS:.*-fsanitize=address' "$build/CMakeCache.txt"; then
+    echo "SKIPPED one check: AddressSanitizer holds freed memory back in its quarantine"
+else
+    # Generous: the app kept some 36 MB of them when it held on to what each reply needed.
+    [ $((rss_after - rss_before)) -lt 8192 ] ||
+        fail "ten replies of 4 MiB raised the app's memory from $rss_before to $rss_after KiB"
+fi
+label_is "$expected_title" || fail "after the large replies XAyatanaLabel: $(property XAyatanaLabel)"
+stop_app
+kill "$bus_pid"
+cp "$source/tools/usage_server/sample-usage.json" "$reply"
 
 echo "== a word before the limit (a notification server on the bus)"
 start_bus

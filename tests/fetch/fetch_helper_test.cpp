@@ -59,7 +59,7 @@ TEST_F(FetchHelperTest, ReportsTheBodyOfTheOneUsageRequest) {
     const ChildProcess::Output output = run();
 
     EXPECT_TRUE(output.succeeded);
-    EXPECT_EQ(output.bytes, "tallyfin-fetch 1\nusage\n" + std::string(usageBody));
+    EXPECT_EQ(output.bytes.view(), "tallyfin-fetch 1\nusage\n" + std::string(usageBody));
     expectOneUsageRequest(server_, "header.payload.signature");
 }
 
@@ -90,7 +90,7 @@ TEST_F(FetchHelperTest, ReportsWhatEndsAFetchAtOnce) {
         const ChildProcess::Output output = run();
 
         EXPECT_TRUE(output.succeeded);
-        EXPECT_EQ(output.bytes, row.report);
+        EXPECT_EQ(output.bytes.view(), row.report);
         EXPECT_EQ(server_.received().size(), requests);
     }
 }

@@ -92,6 +92,29 @@ TEST_F(UsageMenuViewTest, CountdownFollowsTheMinuteTickWithoutARefresh) {
     EXPECT_EQ(live.fetches.inFlight(), fetches);
 }
 
+// A step of the wall clock shows in the figures at the next tick; whether the panel refreshes
+// as it opens goes by the boot clock alone.
+TEST_F(UsageMenuViewTest, AWallClockStepShowsAtTheNextTickAndNeverStopsARefresh) {
+    view.show();
+    CodexUsage usage = oneWindowUsage();
+    usage.rateLimit->primaryWindow->resetAt = unixSeconds(live.queue.now()) + 3600;
+    live.fetches.finish(usage);
+    live.queue.runUntilIdle();
+    EXPECT_THAT(shownTexts(view), Contains("Resets in 1h 0m"));
+
+    live.queue.setWallTime(live.queue.now() + 30min);
+    live.queue.runUntilIdle();
+    EXPECT_THAT(shownTexts(view), Contains("Resets in 1h 0m"));
+    live.queue.advance(60s);
+    EXPECT_THAT(shownTexts(view), Contains("Resets in 29m"));
+
+    view.hide();
+    live.queue.advance(61s);
+    live.queue.setWallTime(live.queue.now() - std::chrono::hours{72});
+    view.show();
+    EXPECT_EQ(live.fetches.inFlight(), 1U);
+}
+
 TEST_F(UsageMenuViewTest, ToggleChangesTheLoginItemAndShowsTheViewModelsValue) {
     view.show();
     live.queue.runUntilIdle();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tallyfin {
 namespace {
 
@@ -122,15 +124,92 @@ TEST(WindowRowContentTest, ResetLinesNeedTheResetMoment) {
     }
 }
 
-TEST(WindowRowContentTest, FarAwayResetsAndTinyWindowsStillGiveText) {
-    const auto farReset = buildWindowRow("t", windowOf(50, 1e300), now, std::nullopt, true);
-    ASSERT_TRUE(farReset.reset);
-    EXPECT_EQ(farReset.reset->countdown, "Resets in 6405119470038038d 18h");
-    EXPECT_FALSE(farReset.reset->moment.empty());
-
-    const UsageWindow tinyWindow{50, 1e-300, 0.0, std::nullopt};
-    EXPECT_EQ(buildWindowRow("t", tinyWindow, now, std::nullopt, true).hourlyRate,
-              "Hourly rate: 3000% / 9223372036854775807% budget");
+// Values no window could have show as a missing value does: no date, no countdown, no rate, no
+// mark and no forecast from them; an allowance used beyond the whole of it has run out.
+TEST(WindowRowContentTest, AbsurdValuesNeverReachTheRow) {
+    const double start = unixSeconds(now);
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        UsageWindow window;
+        std::optional<std::string> hourlyRate;
+        std::optional<WindowRowContent::Reset> reset;
+        std::optional<double> elapsedPercent;
+        std::optional<std::string> forecast;
+    } cases[] = {
+        {"a sane window, for comparison",
+         {60, fiveHours, std::nullopt, start + 3 * 3600},
+         "Hourly rate: 30% / 20% budget",
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 12:00\u202FPM", "Resets in 3h 0m"},
+         40,
+         "At this pace: runs out in 1 hour"},
+        {"reset at 1e308",
+         {60, fiveHours, std::nullopt, 1e308},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"reset infinitely far",
+         {60, fiveHours, std::nullopt, inf},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"reset at a negative epoch",
+         {60, fiveHours, std::nullopt, -1e15},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"reset three days ahead of a five-hour window",
+         {60, fiveHours, std::nullopt, start + 3 * 86400},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"an absurd reset moment beside sane seconds left",
+         {60, fiveHours, 3 * 3600.0, 1e308},
+         "Hourly rate: 30% / 20% budget",
+         std::nullopt,
+         40,
+         "At this pace: runs out in 1 hour"},
+        {"a window of 1e308 seconds",
+         {60, 1e308, std::nullopt, start + 3 * 3600},
+         std::nullopt,
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 12:00\u202FPM", "Resets in 3h 0m"},
+         std::nullopt,
+         std::nullopt},
+        {"a window of 1e-300 seconds",
+         {60, 1e-300, 0.0, std::nullopt},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"150 % used",
+         {150, fiveHours, std::nullopt, start + 3 * 3600},
+         "Hourly rate: 50% / 20% budget",
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 12:00\u202FPM", "Resets in 3h 0m"},
+         40,
+         "At this pace: runs out now"},
+        {"150 % used, the reset passed",
+         {150, fiveHours, std::nullopt, start - 60},
+         "Hourly rate: 20% / 20% budget",
+         WindowRowContent::Reset{"Resets Mar 2, 2026, 8:59\u202FAM", "Resets in 0m"},
+         100,
+         "At this pace: runs out now"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const auto row = buildWindowRow("t", sample.window, now, std::nullopt, true);
+        EXPECT_EQ(row.hourlyRate, sample.hourlyRate);
+        EXPECT_EQ(row.reset, sample.reset);
+        ASSERT_TRUE(row.allowance);
+        ASSERT_EQ(row.allowance->elapsed.has_value(), sample.elapsedPercent.has_value());
+        if (sample.elapsedPercent) {
+            EXPECT_NEAR(row.allowance->elapsed->percent, *sample.elapsedPercent, 1e-9);
+        }
+        EXPECT_EQ(row.forecast ? std::optional(row.forecast->text) : std::nullopt, sample.forecast);
+    }
 }
 
 TEST(WindowRowContentTest, ForecastLineSaysWhenTheAllowanceRunsOutAtThePaceSoFar) {

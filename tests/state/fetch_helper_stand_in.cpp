@@ -2,6 +2,8 @@
 // tests link it under several names), since the runner passes it nothing else:
 //   reports-usage               a report of a usage reply
 //   reports-undecodable-usage   a report of a usage reply whose body is no usage record
+//   reports-large-usage         a report of a usage reply as large as a report may carry: the
+//                               record, then a string member the app does not read
 //   reports-<failure>           a report of that failure, for instance reports-unauthorized
 //   fails-after-reporting       a whole report of a usage reply, then exit status 3
 //   crashes                     half a report, then abort()
@@ -100,6 +102,12 @@ int main(int argc, char** argv) {
         emit(usageReport(usageBody));
     } else if (name == "reports-undecodable-usage") {
         emit(usageReport("[]"));
+    } else if (name == "reports-large-usage") {
+        std::string body(usageBody);
+        body.pop_back();
+        body += ", \"padding\": \"";
+        body.append(tallyfin::maxReportedBodyBytes - body.size() - 2, 'x');
+        emit(usageReport(body + "\"}"));
     } else if (name.starts_with(reports)) {
         emit(std::string(tallyfin::fetchReportFirstLine) + "error " +
              std::string(name.substr(reports.size())) + "\n");

@@ -104,6 +104,30 @@ TEST_F(HelperFetchRunnerTest, AReportArrivesOnTheMainThreadDecoded) {
     EXPECT_EQ(queue_.pendingJobs(), 0U);
 }
 
+// A report as large as one may be, decoded, and the heap given back once the record is
+// delivered: every fetch, whatever its end.
+TEST_F(HelperFetchRunnerTest, EachOutcomeGivesTheHeapBackOnceDelivered) {
+    std::vector<std::string> events;
+    std::size_t outcomes = 0;
+    for (const std::string behaviour : {"reports-large-usage", "writes-too-much", "crashes"}) {
+        SCOPED_TRACE(behaviour);
+        events.clear();
+        runner_ = std::make_unique<HelperFetchRunner>(observed_, standIn(behaviour),
+                                                      [&] { events.emplace_back("released"); });
+        runner_->start([&](FetchOutcome outcome) {
+            delivered_ = std::move(outcome);
+            events.emplace_back("delivered");
+        });
+        ASSERT_TRUE(observed_.waitForPosts(++outcomes));
+        queue_.runUntilIdle();
+
+        EXPECT_EQ(events, (std::vector<std::string>{"delivered", "released"}));
+        if (behaviour == "reports-large-usage") {
+            EXPECT_EQ(delivered_, FetchOutcome{standInRecord});
+        }
+    }
+}
+
 TEST_F(HelperFetchRunnerTest, EachReportedOutcomeIsTheAppsOutcome) {
     const std::vector<std::pair<std::string, FetchOutcome>> cases = {
         {"reports-notFound", failure(CodexAuthError::notFound)},
@@ -125,12 +149,12 @@ TEST_F(HelperFetchRunnerTest, EachReportedOutcomeIsTheAppsOutcome) {
     }
 }
 
-TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsWithoutAMessage) {
+TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsTheRefresh) {
     const std::vector<std::pair<std::string, FetchHelperError>> cases = {
         {"crashes", FetchHelperError::crashed},
         {"fails-after-reporting", FetchHelperError::crashed},
+        {"writes-nothing", FetchHelperError::noReport},
         {"writes-garbage", FetchHelperError::unreadableReport},
-        {"writes-nothing", FetchHelperError::unreadableReport},
         {"writes-too-much", FetchHelperError::unreadableReport},
     };
     std::size_t outcomes = 0;
@@ -140,17 +164,28 @@ TEST_F(HelperFetchRunnerTest, AHelperThatGivesNoReportFailsWithoutAMessage) {
         const auto delivered = outcome(++outcomes);
         ASSERT_TRUE(delivered);
         EXPECT_EQ(*delivered, failure(expected));
-        EXPECT_EQ(userMessage(std::get<FetchError>(*delivered)), std::nullopt);
         EXPECT_EQ(runner_->fetchesInFlight(), 0U);
     }
 }
 
+// A broken install: nothing there, nothing that may run, or an interpreter that is not there.
 TEST_F(HelperFetchRunnerTest, AHelperThatCannotStartFailsThroughTheQueue) {
-    start(folder_.path() / "no-such-helper");
-    EXPECT_FALSE(delivered_);
+    const std::filesystem::path notExecutable = folder_.path() / "not-executable";
+    std::ofstream(notExecutable) << "#!/bin/sh\nexit 0\n";
+    const std::filesystem::path badInterpreter = folder_.path() / "bad-interpreter";
+    std::ofstream(badInterpreter) << "#!/nonexistent/interpreter\n";
+    std::filesystem::permissions(badInterpreter, std::filesystem::perms::owner_all);
+    std::size_t outcomes = 0;
+    for (const auto& helper :
+         {folder_.path() / "no-such-helper", notExecutable, badInterpreter, folder_.path()}) {
+        SCOPED_TRACE(helper.filename().string());
+        delivered_.reset();
+        start(helper);
+        EXPECT_FALSE(delivered_);
 
-    EXPECT_EQ(outcome(), failure(FetchHelperError::notStarted));
-    EXPECT_EQ(runner_->fetchesInFlight(), 0U);
+        EXPECT_EQ(outcome(++outcomes), failure(FetchHelperError::notStarted));
+        EXPECT_EQ(runner_->fetchesInFlight(), 0U);
+    }
 }
 
 TEST_F(HelperFetchRunnerTest, TheHelperGetsNothingOfTheAppButItsEnvironment) {

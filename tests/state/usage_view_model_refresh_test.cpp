@@ -145,6 +145,13 @@ TEST(UsageViewModelRefresh, OutcomeIsStoredFieldByFieldInOrder) {
          "Codex authentication not found. Sign in to Codex first.",
          otherUsage,
          2},
+        {"a helper that cannot be started names a broken install",
+         {someUsage},
+         FetchError{FetchHelperError::notStarted},
+         failureStores,
+         "Tallyfin's fetch helper is missing or broken; reinstall Tallyfin.",
+         someUsage,
+         1},
         {"cancellation has no message of its own",
          {},
          FetchError{FetchCancelled{}},
@@ -224,17 +231,24 @@ TEST_F(UsageViewModelRefreshTest, GenerationStreamGivesTheCurrentValueThenEachNe
 struct StaleCase {
     const char* name;
     bool firstRefreshEnds;
-    std::chrono::nanoseconds elapsed;
-    std::optional<std::chrono::hours> wallClockSetBack;
+    std::chrono::nanoseconds elapsed;  // on the boot clock, which the wall clock follows
+    std::chrono::hours wallClockStep;  // then the wall clock is set this far, either way
     bool expectRefresh;
 };
 
+// The last attempt's age is the boot clock's: stepping the wall clock, as NTP fixing a wrong
+// clock or a user does, never decides whether the panel refreshes.
 TEST(UsageViewModelRefresh, RefreshIfStaleRefreshesOnlyAfterMoreThanAMinute) {
+    constexpr auto threeDays = std::chrono::hours{72};
     const StaleCase cases[] = {
-        {"exactly 60 s after the last attempt", true, 60s, std::nullopt, false},
-        {"60.001 s after the last attempt", true, 60'001ms, std::nullopt, true},
-        {"last attempt lies in the future after the clock was set back", true, 120s, 1h, false},
-        {"a refresh is still in flight", false, 120s, std::nullopt, false},
+        {"exactly 60 s after the last attempt", true, 60s, 0h, false},
+        {"60.001 s after the last attempt", true, 60'001ms, 0h, true},
+        {"a refresh is still in flight", false, 120s, 0h, false},
+        {"2 minutes on, the wall clock set back an hour", true, 120s, -1h, true},
+        {"2 minutes on, the wall clock set back 3 days", true, 120s, -threeDays, true},
+        {"30 s on, the wall clock set back 3 days", true, 30s, -threeDays, false},
+        {"2 minutes on, the wall clock set forward 3 days", true, 120s, threeDays, true},
+        {"30 s on, the wall clock set forward 3 days", true, 30s, threeDays, false},
     };
     for (const StaleCase& staleCase : cases) {
         SCOPED_TRACE(staleCase.name);
@@ -246,9 +260,7 @@ TEST(UsageViewModelRefresh, RefreshIfStaleRefreshesOnlyAfterMoreThanAMinute) {
             harness.fetches.finish(someUsage);
         }
         harness.queue.advance(staleCase.elapsed);
-        if (staleCase.wallClockSetBack) {
-            harness.queue.setWallTime(harness.queue.now() - *staleCase.wallClockSetBack);
-        }
+        harness.queue.setWallTime(harness.queue.now() + staleCase.wallClockStep);
         bool done = false;
 
         subject->refreshIfStale([&] { done = true; });

@@ -25,6 +25,8 @@ inline std::string describe(const HttpResult& result) {
             return "notHttp";
         case HttpFailure::cancelled:
             return "cancelled";
+        case HttpFailure::proxyUnanswered:
+            return "proxyUnanswered";
     }
     return {};
 }

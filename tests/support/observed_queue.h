@@ -28,6 +28,7 @@ public:
         return queue_.postAfter(delay, std::move(job));
     }
     void cancelTimer(TimerId id) override { queue_.cancelTimer(id); }
+    [[nodiscard]] std::chrono::nanoseconds bootTime() const override { return queue_.bootTime(); }
 
     bool waitForPosts(std::size_t count) {
         std::unique_lock lock(mutex_);

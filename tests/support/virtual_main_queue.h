@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] WallTime now() const override;
     // Time on the boot clock since the queue was made.
-    [[nodiscard]] BootTime bootTime() const;
+    [[nodiscard]] BootTime bootTime() const override;
 
     // Runs every job that is due at the current time, including those they post.
     void runUntilIdle();

@@ -24,9 +24,18 @@ const std::vector<FetchError> everyError = {
     FetchCancelled{},
     FetchHelperError::notStarted,
     FetchHelperError::crashed,
+    FetchHelperError::noReport,
     FetchHelperError::unreadableReport,
     FetchHelperError::overdue,
 };
+
+// What a report read back holds, as a result of the helper's: the body copied out of the view.
+FetchResult heldBy(const ReportedResult& reported) {
+    if (const auto* body = std::get_if<std::string_view>(&reported)) {
+        return UsageReply{std::string(*body)};
+    }
+    return std::get<FetchError>(reported);
+}
 
 TEST(FetchReportTest, EveryResultReadsBackAsWritten) {
     std::vector<FetchResult> results = {
@@ -39,7 +48,7 @@ TEST(FetchReportTest, EveryResultReadsBackAsWritten) {
     results.insert(results.end(), everyError.begin(), everyError.end());
     for (const FetchResult& result : results) {
         SCOPED_TRACE(encodeFetchReport(result).substr(0, 60));
-        EXPECT_TRUE(decodeFetchReport(encodeFetchReport(result)) == result);
+        EXPECT_TRUE(heldBy(decodeFetchReport(encodeFetchReport(result))) == result);
     }
 }
 
@@ -74,26 +83,43 @@ TEST(FetchReportTest, AnythingButAReportOfThisVersionIsUnreadable) {
     for (const auto& [name, report] : cases) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(decodeFetchReport(report) ==
-                    FetchResult{FetchError{FetchHelperError::unreadableReport}});
+                    ReportedResult{FetchError{FetchHelperError::unreadableReport}});
+        EXPECT_TRUE(readFetchReport(report) ==
+                    FetchOutcome{FetchError{FetchHelperError::unreadableReport}});
     }
 }
 
 TEST(FetchReportTest, TheAppDecodesTheBodyStrictly) {
     EXPECT_TRUE(decodeFetchResult(UsageReply{"{}"}) == FetchOutcome{CodexUsage{}});
+    EXPECT_TRUE(readFetchReport(encodeFetchReport(UsageReply{"{}"})) == FetchOutcome{CodexUsage{}});
     for (const std::string body : {"", "[]", "{", R"({"credits": 1})"}) {
         SCOPED_TRACE(body);
         EXPECT_TRUE(decodeFetchResult(UsageReply{body}) ==
                     FetchOutcome{FetchError{CodexUsageError::invalidData}});
+        EXPECT_TRUE(readFetchReport(encodeFetchReport(UsageReply{body})) ==
+                    FetchOutcome{FetchError{CodexUsageError::invalidData}});
     }
     for (const FetchError& error : everyError) {
         EXPECT_TRUE(decodeFetchResult(error) == FetchOutcome{error});
+        EXPECT_TRUE(readFetchReport(encodeFetchReport(error)) == FetchOutcome{error});
     }
 }
 
-TEST(FetchReportTest, AHelperThatGaveNoReportHasNoMessageOfItsOwn) {
-    for (const auto error : {FetchHelperError::notStarted, FetchHelperError::crashed,
-                             FetchHelperError::unreadableReport, FetchHelperError::overdue}) {
-        EXPECT_EQ(userMessage(FetchError{error}), std::nullopt);
+// A helper that never ran or ended by itself without a word points at the install; one that
+// wrote something else or ran out of time has no message of its own.
+TEST(FetchReportTest, AHelperThatGaveNoReportNamesABrokenInstallWhenItNeverReported) {
+    constexpr std::string_view brokenInstall =
+        "Tallyfin's fetch helper is missing or broken; reinstall Tallyfin.";
+    const std::vector<std::pair<FetchHelperError, std::optional<std::string_view>>> cases = {
+        {FetchHelperError::notStarted, brokenInstall},
+        {FetchHelperError::crashed, brokenInstall},
+        {FetchHelperError::noReport, brokenInstall},
+        {FetchHelperError::unreadableReport, std::nullopt},
+        {FetchHelperError::overdue, std::nullopt},
+    };
+    for (const auto& [error, expected] : cases) {
+        SCOPED_TRACE(encodeFetchReport(FetchError{error}));
+        EXPECT_EQ(userMessage(FetchError{error}), expected);
     }
 }
 

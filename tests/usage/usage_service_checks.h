@@ -11,7 +11,7 @@ namespace tallyfin {
 // What the app makes of a fetch: the fetch helper's report of its result, read back and decoded
 // as the app does.
 inline FetchOutcome asTheAppSeesIt(const FetchResult& result) {
-    return decodeFetchResult(decodeFetchReport(encodeFetchReport(result)));
+    return readFetchReport(encodeFetchReport(result));
 }
 
 // The Authorization value a request carried, or "" without one.

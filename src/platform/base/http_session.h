@@ -32,6 +32,10 @@ enum class HttpFailure {
     transport,  // no HTTP reply at all: refused, timed out, TLS failure, closed mid-reply...
     notHttp,    // something answered, but not with an HTTP reply
     cancelled,  // the stop token was triggered; the transfer ended at once
+    // The desktop's proxy settings gave no answer before the request's deadline (a PAC file that
+    // never comes, or one whose script never returns). The lookup cannot be interrupted, so a
+    // later request in this process would only wait on the same one.
+    proxyUnanswered,
 };
 
 using HttpResult = std::variant<HttpReply, HttpFailure>;

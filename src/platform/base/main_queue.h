@@ -27,6 +27,11 @@ public:
 
     // Withdraws a delayed job that has not run yet; does nothing otherwise.
     virtual void cancelTimer(TimerId id) = 0;
+
+    // The boot clock that delayed jobs wait on: time since some fixed point, counting through
+    // suspends and never set, forwards or back, as the wall clock may be. For how long ago
+    // something happened.
+    [[nodiscard]] virtual std::chrono::nanoseconds bootTime() const = 0;
 };
 
 }  // namespace tallyfin

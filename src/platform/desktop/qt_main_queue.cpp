@@ -74,6 +74,10 @@ void QtMainQueue::cancelTimer(TimerId id) {
     armForEarliest();
 }
 
+std::chrono::nanoseconds QtMainQueue::bootTime() const {
+    return clockNow();
+}
+
 QtMainQueue::Deadline QtMainQueue::clockNow() const {
     timespec moment{};
     ::clock_gettime(timer_.clock, &moment);

@@ -27,6 +27,7 @@ public:
     void post(Job job) override;
     TimerId postAfter(std::chrono::nanoseconds delay, Job job) override;
     void cancelTimer(TimerId id) override;
+    [[nodiscard]] std::chrono::nanoseconds bootTime() const override;
 
 private:
     using Deadline = std::chrono::nanoseconds;

@@ -10,8 +10,14 @@ constexpr int activateTimeoutMs = 5'000;
 
 }  // namespace
 
-SingleInstance::SingleInstance(SessionBusLink& bus, QString appId, std::function<void()> activated)
-    : bus_(bus), appId_(std::move(appId)), activated_(std::move(activated)) {
+SingleInstance::SingleInstance(SessionBusLink& bus, QString appId, std::function<void()> activated,
+                               std::function<void()> superseded)
+    : bus_(bus),
+      appId_(std::move(appId)),
+      activated_(std::move(activated)),
+      superseded_(std::move(superseded)) {
+    watcher_.setWatchedServices({appId_});
+    watcher_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     new ApplicationAdaptor(exported_, [this] {
         // After the caller has its answer, so that a slow panel never keeps it waiting.
         QMetaObject::invokeMethod(
@@ -19,7 +25,13 @@ SingleInstance::SingleInstance(SessionBusLink& bus, QString appId, std::function
     });
     connect(&bus_, &SessionBusLink::connected, this, [this] {
         if (auto connection = bus_.connection()) {
-            own(*connection);
+            claimAgain(*connection);
+        }
+    });
+    connect(&bus_, &SessionBusLink::disconnected, this, [this] { owned_ = false; });
+    connect(&watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (auto connection = bus_.connection(); connection && !owned_) {
+            claimAgain(*connection);
         }
     });
 }
@@ -27,13 +39,19 @@ SingleInstance::SingleInstance(SessionBusLink& bus, QString appId, std::function
 SingleInstance::~SingleInstance() {
     if (auto connection = bus_.connection()) {
         connection->unregisterObject(objectPathFor(appId_));
-        connection->unregisterService(appId_);
+        if (owned_) {
+            connection->unregisterService(appId_);
+        }
     }
 }
 
 SingleInstance::Claim SingleInstance::claim() {
     auto bus = bus_.connection();
-    if (!bus || own(*bus)) {
+    if (!bus) {
+        return Claim::owned;
+    }
+    watcher_.setConnection(*bus);
+    if (request(*bus) != Request::heldElsewhere) {
         return Claim::owned;
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(
@@ -51,20 +69,32 @@ QString SingleInstance::objectPathFor(const QString& appId) {
     return path;
 }
 
+void SingleInstance::claimAgain(QDBusConnection bus) {
+    watcher_.setConnection(bus);
+    if (request(bus) == Request::heldElsewhere) {
+        superseded_();
+    }
+}
+
 // Taken without queueing: a start that finds the name taken hands over instead of waiting for it.
-bool SingleInstance::own(QDBusConnection bus) {
+// An unanswered request leaves this instance going on alone until the name falls free.
+SingleInstance::Request SingleInstance::request(QDBusConnection bus) {
     QDBusConnectionInterface* interface = bus.interface();
     if (interface == nullptr) {
-        return true;
+        return Request::unanswered;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         interface->registerService(appId_, QDBusConnectionInterface::DontQueueService,
                                    QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
-        return false;
+    if (!reply.isValid()) {
+        return Request::unanswered;
     }
+    if (reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
+        return Request::heldElsewhere;
+    }
+    owned_ = true;
     bus.registerObject(objectPathFor(appId_), &exported_, QDBusConnection::ExportAdaptors);
-    return true;
+    return Request::owned;
 }
 
 ApplicationAdaptor::ApplicationAdaptor(QObject& owner, std::function<void()> activated)

@@ -299,7 +299,7 @@ HttpResult CurlHttpSession::get(const HttpRequest& request, std::stop_token stop
     }
     const auto offered = proxies_->proxiesFor(request.url, deadline, stop);
     if (!offered) {
-        return stop.stop_requested() ? HttpFailure::cancelled : HttpFailure::transport;
+        return stop.stop_requested() ? HttpFailure::cancelled : HttpFailure::proxyUnanswered;
     }
     const std::optional<std::string> proxy = curlProxyAmong(*offered);
     if (!proxy) {

@@ -7,25 +7,27 @@
 namespace tallyfin {
 namespace {
 
-struct FactoryFree {
-    void operator()(pxProxyFactory* factory) const { px_proxy_factory_free(factory); }
-};
 struct ProxiesFree {
     void operator()(char** proxies) const { px_proxy_factory_free_proxies(proxies); }
 };
 
 }  // namespace
 
-std::vector<std::string> libproxyProxiesFor(const std::string& url) noexcept {
+LibproxyLookup::LibproxyLookup() : factory_(px_proxy_factory_new()) {}
+
+LibproxyLookup::~LibproxyLookup() {
+    if (factory_ != nullptr) {
+        px_proxy_factory_free(factory_);
+    }
+}
+
+std::vector<std::string> LibproxyLookup::proxiesFor(const std::string& url) const noexcept {
+    if (factory_ == nullptr) {
+        return {};
+    }
     try {
-        // A factory per lookup: the settings and any PAC file are read afresh each time, and
-        // libproxy's modules (a PAC engine among them) are unloaded again between refreshes.
-        const std::unique_ptr<pxProxyFactory, FactoryFree> factory(px_proxy_factory_new());
-        if (!factory) {
-            return {};
-        }
         const std::unique_ptr<char*, ProxiesFree> proxies(
-            px_proxy_factory_get_proxies(factory.get(), url.c_str()));
+            px_proxy_factory_get_proxies(factory_, url.c_str()));
         if (!proxies) {
             return {};
         }

@@ -12,6 +12,8 @@
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <span>
+#include <string>
 
 extern char** environ;
 
@@ -135,8 +137,9 @@ ChildProcess::~ChildProcess() {
 }
 
 ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
-    constexpr std::size_t readStep = 64 * 1024;
-    Output output;
+    // Room for one byte past the cap, so that a program that writes more is told from one that
+    // writes just the cap.
+    Output output{.bytes = MappedBytes(maxBytes + 1), .overflowed = false, .succeeded = false};
     // Until the output ends or the program does: a descendant it left behind may hold the pipe
     // open for as long as it likes. Whatever the program wrote is in the pipe once it has ended.
     std::array<pollfd, 2> watched{pollfd{.fd = output_, .events = POLLIN, .revents = 0},
@@ -151,14 +154,10 @@ ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
         }
         const bool ended = (watched[1].revents & POLLIN) != 0;
         while (true) {
-            // Straight into the output, one byte past the cap at most, so that a program that
-            // writes more is told from one that writes just the cap.
-            const std::size_t kept = output.bytes.size();
-            const std::size_t room = std::min(readStep, maxBytes + 1 - kept);
-            output.bytes.resize(kept + room);
-            const ssize_t count = read(output_, output.bytes.data() + kept, room);
+            const std::span<char> room = output.bytes.room();
+            const ssize_t count = read(output_, room.data(), room.size());
             const int error = errno;
-            output.bytes.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            output.bytes.grow(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
             if (count < 0 && error == EINTR) {
                 continue;
             }
@@ -171,7 +170,7 @@ ChildProcess::Output ChildProcess::collect(std::size_t maxBytes) {
                 break;
             }
             if (output.bytes.size() > maxBytes) {
-                output.bytes.clear();
+                output.bytes.release();
                 output.overflowed = true;
                 signal(SIGKILL);
                 reading = false;

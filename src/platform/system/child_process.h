@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <string>
+
+#include "platform/system/mapped_bytes.h"
 
 namespace tallyfin {
 
@@ -17,7 +18,8 @@ namespace tallyfin {
 class ChildProcess {
 public:
     struct Output {
-        std::string bytes;
+        // On pages of their own, given back when the output goes.
+        MappedBytes bytes;
         // It wrote more than the reader would take; it was killed.
         bool overflowed = false;
         // It ended by returning 0, not with another status or by a signal.

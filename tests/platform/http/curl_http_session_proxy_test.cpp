@@ -106,6 +106,15 @@ bool mentionsAuthorization(const ReceivedRequest& request) {
            head.find("proxy-token") != std::string::npos;
 }
 
+// The desktop's settings as libproxy reads them, looked up on a thread of their own. Each lookup
+// thread holds the factory, so that one still stuck on a PAC server when the test ends finds it.
+std::shared_ptr<ProxyResolver> libproxyResolver() {
+    return std::make_shared<ThreadedProxyResolver>(
+        [proxies = std::make_shared<const LibproxyLookup>()](const std::string& url) {
+            return proxies->proxiesFor(url);
+        });
+}
+
 class CurlHttpSessionProxyTest : public LoopbackHttpsFixture {
 protected:
     CurlHttpSessionProxyTest() { std::filesystem::create_directories(noModules_); }
@@ -139,8 +148,10 @@ protected:
 };
 
 TEST_F(CurlHttpSessionProxyTest, TheEnvironmentsProxyCarriesOnlyATunnel) {
-    CurlHttpSession session(std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
-                            caBundle());
+    // One factory for every row, made without libproxy's modules: it reads the environment
+    // afresh at each lookup.
+    const ProxyEnvironment noModules(noModules_);
+    CurlHttpSession session(libproxyResolver(), caBundle());
     struct Row {
         const char* name;
         std::vector<std::pair<std::string, std::string>> environment;
@@ -206,7 +217,7 @@ TEST_F(CurlHttpSessionProxyTest, TakesTheFirstProxyLibcurlCanUse) {
 
 TEST_F(CurlHttpSessionProxyTest, ALookupThatNeverAnswersEndsWithTheRequest) {
     CurlHttpSession timingOut(std::make_shared<HangingProxyResolver>(), caBundle());
-    EXPECT_EQ(describe(get(timingOut, 200ms)), "transport");
+    EXPECT_EQ(describe(get(timingOut, 200ms)), "proxyUnanswered");
 
     const auto resolver = std::make_shared<HangingProxyResolver>();
     CurlHttpSession session(resolver, caBundle());
@@ -226,10 +237,9 @@ TEST_F(CurlHttpSessionProxyTest, APacFileThatNeverComesEndsAtTheTotalTimeout) {
     ProxyEnvironment environment(noModules_);
     environment.set("_PX_DEBUG_PACURL",
                     "http://127.0.0.1:" + std::to_string(pacServer.port()) + "/proxy.pac");
-    CurlHttpSession session(std::make_shared<ThreadedProxyResolver>(libproxyProxiesFor),
-                            caBundle());
+    CurlHttpSession session(libproxyResolver(), caBundle());
 
-    EXPECT_EQ(describe(get(session, 1s)), "transport");
+    EXPECT_EQ(describe(get(session, 1s)), "proxyUnanswered");
     EXPECT_TRUE(server_.received().empty());
 }
 
