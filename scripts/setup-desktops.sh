@@ -10,4 +10,4 @@ packages=(
     dconf-service dconf-gsettings-backend libglib2.0-bin python3-gi libgl1-mesa-dri
 )
 
-exec bash "$(dirname "$0")/setup.sh" "${packages[@]}"
+exec bash "$(dirname "$0")/setup.sh" desktops "${packages[@]}"
