@@ -14,9 +14,14 @@ AppDelegate::AppDelegate(AppEnvironment environment)
       limitNotices_(LimitNoticeController::create(viewModel_, environment_.services.queue,
                                                   environment_.notifier)),
       splashWindow_(
-          std::make_unique<SplashWindowController>(environment_.services.queue, version_)) {}
+          std::make_unique<SplashWindowController>(environment_.services.queue, version_)) {
+    // The app keeps no window but the panel, so that is where a notice leads.
+    environment_.notifier.setClickHandler([this] { showUsage(); });
+}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    environment_.notifier.setClickHandler({});
+}
 
 void AppDelegate::applicationDidFinishLaunching() {
     statusItemController_ = StatusItemController::create(

@@ -40,7 +40,8 @@ public:
 
     // Called once, on the first turn of the event loop.
     void applicationDidFinishLaunching();
-    // Another start of the app asked this one to show itself: the panel opens at the item.
+    // Another start of the app asked this one to show itself, or a notice was clicked: the panel
+    // opens at the item.
     void showUsage();
 
     [[nodiscard]] const std::shared_ptr<UsageViewModel>& viewModel() const { return viewModel_; }
