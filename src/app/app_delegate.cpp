@@ -26,8 +26,7 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     statusItemController_ = StatusItemController::create(
         viewModel_, environment_.services.queue, environment_.makeStatusItem(),
-        environment_.makePopover(viewModel_,
-                                 AboutFacts{version_, environment_.settings.supportUrl}),
+        environment_.makePopover(viewModel_, AboutFacts{version_, environment_.supportCode}),
         environment_.quit);
     environment_.services.queue.post([] { closeSettingsWindows(); });
 }

@@ -74,6 +74,7 @@ protected:
                           .recordedVersion = "1.0.0",
                           .appId = "app.tallyfin.Test",
                           .fetchHelper = ""},
+            QImage(),
             [this] {
                 auto item = std::make_unique<RecordingStatusItem>();
                 statusItem_ = item.get();
