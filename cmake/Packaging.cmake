@@ -47,5 +47,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl only recommends the system's trust store, and without it no request can succeed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ca-certificates)
+# libproxy reads only the environment's proxy variables by itself; its plugins read GNOME's and
+# KDE's proxy settings and run PAC files.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libproxy1-plugin-gsettings, libproxy1-plugin-kconfig, libproxy1-plugin-webkit")
+# GNOME Shell shows status notifier items only with this extension; without it the app shows its
+# own strip.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-shell-extension-appindicator)
 
 include(CPack)
