@@ -96,7 +96,13 @@ app_pid=$!
 pids+=($app_pid)
 item="org.kde.StatusNotifierItem-$app_pid-1"
 
-registered() { watcher_property RegisteredStatusNotifierItems | grep -q "\"$item"; }
+# The item registers by its object path, so watchers list it by its connection's unique name.
+registered() {
+    local connection
+    connection=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner "string:$item" 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
+    [ -n "$connection" ] && watcher_property RegisteredStatusNotifierItems | grep -q "\"$connection[/@]"
+}
 wait_until 20 registered || give_up "$item is not among the watcher's items"
 echo "$desktop: ok: the item registers with the desktop's watcher"
 passed=$((passed + 1))
