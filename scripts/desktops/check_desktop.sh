@@ -12,18 +12,13 @@ build="$2"
 pictures="$3"
 desktops="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$desktops/../.." && pwd)"
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
-app="$build/src/app/tallyfin-loopback"
-server_binary="$build/tools/usage_server/tallyfin-usage-server"
-expected_title="Codex H73%/D15%/W56%"
-# The sample reply's daily pace is near its budget, which colours the title orange.
-title_colour="#FF9F0A"
 screen_width=1280
 screen_height=800
 
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
 source "$source_dir/scripts/lib/screen_colour.sh"
+source "$desktops/sample_app.sh"
 source "$desktops/session.sh"
 source "$desktops/$desktop.sh"
 
@@ -59,24 +54,12 @@ give_up() {
     finish
 }
 
-for program in "$app" "$server_binary"; do
-    [ -x "$program" ] || give_up "$program is missing: build the debug preset with tests first"
-done
+missing=$(sample_app_missing) && give_up "$missing"
 
-export HOME="$tmp/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
-    XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
+use_sample_home
+mkdir -p "$pictures"
 rm -f "$pictures/$desktop"-*.png
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
-
-"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
-    --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
-    >"$tmp/server.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on port $port"
+start_sample_server >"$tmp/server-start.txt" || give_up "$(cat "$tmp/server-start.txt")"
 
 echo "$desktop: starting the desktop"
 start_desktop >"$tmp/desktop-start.txt" || give_up "$(tail -n 1 "$tmp/desktop-start.txt")"
@@ -132,17 +115,7 @@ echo "$desktop: ok: the item shows in the panel in the title's colour," \
     "at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
 
-# The host tells the item's menu when it shows and hides it (Event "opened" and "closed").
-menu_is_open() {
-    local last
-    last=$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1)
-    [ "${last##* }" = '"opened"' ]
-}
-menu_is_closed() { ! menu_is_open; }
 activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
-visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-panel_is_open() { visible_named '^Codex Usage$'; }
-panel_is_closed() { ! panel_is_open; }
 desktop_x=$((screen_width / 4))
 desktop_y=$((screen_height / 2))
 
