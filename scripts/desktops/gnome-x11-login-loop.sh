@@ -10,12 +10,13 @@
 # logs of a failed run to OUT/run-NN-ORDER/. Not part of CI: the desktop is large
 # (scripts/setup-desktops.sh installs it), and a run takes about a minute.
 # Usage: gnome-x11-login-loop.sh [--runs N] [--order alternate|app-first|shell-first]
-#                                [--gap SECONDS] [--wait SECONDS] [--idle] [--out DIR]
+#                                [--gap SECONDS] [--wait SECONDS] [--idle] [--build DIR] [--out DIR]
 #   --runs   logins (20)
 #   --order  start-up order of each run; alternate (the default) takes turns, app first first
 #   --gap    seconds between the two starts (3 with the app first, 0 with the shell first)
 #   --wait   seconds after the shell's start-up that the item has to be drawn and coloured (45)
 #   --idle   without the busy loops
+#   --build  the build tree with the loopback app and the usage server (build/debug)
 #   --out    where pictures and logs go (build/desktops/gnome-x11-login-loop)
 set -uo pipefail
 
@@ -41,6 +42,7 @@ while [ $# -gt 0 ]; do
     --gap) gap="$2"; shift 2 ;;
     --wait) wait_seconds="$2"; shift 2 ;;
     --idle) busy=no; shift ;;
+    --build) build="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     *) usage ;;
     esac

@@ -6,7 +6,8 @@
 # panel, and whether it is still drawn after that.
 # Prints one line; saves the picture of the top bar at login as OUT/NAME.png, and keeps the run's
 # logs (the shell's, the app's, the bus traffic between them) and pictures in OUT/NAME/ when a
-# check failed. Exits non-zero then.
+# check failed, one of the clicks did nothing or the AppIndicator extension logged a warning or
+# error. Exits non-zero when a check failed.
 # Usage: gnome_x11_login_run.sh app-first|shell-first GAP WAIT BUILD_DIR OUT_DIR NAME
 #   GAP    seconds between the first start and the second (in shell-first order, counted from
 #          the moment the shell's status notifier watcher is on the bus)
@@ -121,7 +122,8 @@ report() {
     [ -z "$notes" ] || line+="; $notes"
     local failed=0
     [ "$drawn$coloured$clickable$stays" = yesyesyesyes ] || failed=1
-    if [ "$failed" -eq 1 ] || [ "$menu$panel" != yesyes ]; then
+    if [ "$failed" -eq 1 ] || [ "$menu$panel" != yesyes ] ||
+        [ "$(extension_warnings 2>/dev/null)" != 0 ]; then
         mkdir -p "$out/$name"
         cp "$tmp"/*.log "$tmp"/*.txt "$tmp"/*.out "$tmp"/*.png "$out/$name/" 2>/dev/null
         line+="; logs in $out/$name"
