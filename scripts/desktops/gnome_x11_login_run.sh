@@ -41,9 +41,21 @@ app_started_at=""
 seconds_since() { awk -v now="$EPOCHREALTIME" -v then="$1" 'BEGIN { printf "%.1f", now - then }'; }
 seconds_since_start() { seconds_since "$started_at"; }
 
-# The item's name on the bus, once the app runs.
-item=""
-listed_by_watcher() { watcher_property RegisteredStatusNotifierItems | grep -q "\"$item"; }
+app_pid=""
+# The watcher lists an item by the bus name it registered with, a well-known or the unique name of
+# its connection, and the item's path after that name. Prints how many of its items are the app's.
+items_listed() {
+    local entry connection pid count=0
+    while read -r entry; do
+        connection="${entry%%[@/]*}"
+        pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$connection" 2>/dev/null |
+            sed -n 's/^ *uint32 //p')
+        [ "$pid" != "$app_pid" ] || count=$((count + 1))
+    done < <(watcher_property RegisteredStatusNotifierItems | sed -n 's/^ *string "\(.*\)"$/\1/p')
+    echo "$count"
+}
+listed_by_watcher() { [ "$(items_listed)" -gt 0 ]; }
 
 # The extension puts items at the right of the top bar, between the clock with its notification
 # symbol and the system menu, where the bar is otherwise empty.
@@ -79,8 +91,8 @@ drawn_and_coloured() {
 start_app() {
     app_started_at=$EPOCHREALTIME
     "$app" >"$tmp/app.out" 2>&1 &
-    pids+=($!)
-    item="org.kde.StatusNotifierItem-$!-1"
+    app_pid=$!
+    pids+=($app_pid)
 }
 
 # The extension's own debug messages (items registered, names that come and go, properties it
@@ -113,7 +125,7 @@ report() {
     local line="$name $order: drawn $drawn${drawn_after:+ (${drawn_after} s)}"
     line+=", coloured $coloured${coloured_after:+ (${coloured_after} s)}"
     line+=", clickable $clickable (menu $menu, panel $panel), stays $stays"
-    if [ -n "$item" ] && [ -s "$tmp/host-calls.txt" ]; then
+    if [ -n "$app_pid" ] && [ -s "$tmp/host-calls.txt" ]; then
         line+="; registrations $(registrations)"
     fi
     if [ -s "$tmp/gnome-shell.log" ]; then
@@ -139,6 +151,7 @@ give_up() {
     report
 }
 
+mkdir -p "$out"
 missing=$(sample_app_missing) && give_up "$missing"
 use_sample_home
 start_sample_server >"$tmp/server-start.txt" || give_up "$(cat "$tmp/server-start.txt")"
@@ -167,7 +180,7 @@ esac
 
 wait_until 180 shell_started || give_up "gnome-shell did not start"
 shell_up_after=$(seconds_since_start)
-wait_until 20 leave_overview || notes="the shell stayed in the overview"
+wait_until 20 leave_overview || notes+="${notes:+, }the shell stayed in the overview"
 read -r _ _ _ bar_height < <(panel_strip) || give_up "no top bar in the work area"
 
 wait_until "$wait_seconds" drawn_and_coloured
@@ -175,6 +188,8 @@ cp "$tmp/bar.png" "$out/$name.png"
 cp "$tmp/bar.png" "$tmp/login.png"
 [ -n "$item_box" ] && drawn=yes
 [ -n "$colour_found" ] && coloured=yes
+listed=$(items_listed)
+[ "$listed" -le 1 ] || notes+="${notes:+, }the watcher lists $listed items of the app"
 notes+="${notes:+, }shell up after $shell_up_after s"
 [ "$drawn" = yes ] || report
 
@@ -187,6 +202,8 @@ desktop_y=$((screen_height / 2))
 
 screen_click "$item_centre_x" "$item_centre_y" left 1
 wait_until 5 menu_is_open && menu=yes
+# The shell draws the menu, and the app its panel, a moment after they are open.
+sleep 1.5
 screen_shot "$tmp/menu.png"
 if menu_is_open; then
     screen_escape
@@ -200,6 +217,7 @@ fi
 # Until the extension has seen Activate work, the first click of a double click opens the menu.
 screen_click "$item_centre_x" "$item_centre_y" left 2
 wait_until 10 panel_is_open && panel=yes
+sleep 1.5
 screen_shot "$tmp/panel.png"
 if menu_is_open; then
     screen_escape
@@ -211,7 +229,8 @@ if panel_is_open; then
 fi
 [ "$menu" = yes ] || [ "$panel" = yes ] && clickable=yes
 
-# The app gives up on a registration that the watcher has not answered in 25 seconds.
+# The last look comes after the clicks have settled, and no sooner than 30 seconds after the app
+# started: the app gives up on a registration that the watcher has not answered in 25 seconds.
 screen_click "$desktop_x" "$desktop_y" left 0
 sleep 2
 app_age() { awk -v age="$(seconds_since "$app_started_at")" 'BEGIN { exit !(age >= 30) }'; }
