@@ -70,7 +70,7 @@ prepare_gnome() {
     gnome_settings || { echo "gsettings could not set up the shell"; return 1; }
 }
 
-shell_started() { grep -q 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
+shell_started() { grep -qs 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
 
 # Waits for the shell and its extension once it runs. The shell shows the overview once it has
 # started, so it is left after that.
