@@ -35,7 +35,7 @@ gnome_settings() {
     gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
         gsettings set org.gnome.shell disable-user-extensions false &&
         gsettings set org.gnome.desktop.notifications show-banners false &&
-        gsettings set org.gnome.desktop.interface scaling-factor "$scale"
+        gsettings set org.gnome.desktop.interface scaling-factor "${scale:-1}"
 }
 
 # Runs `command...` where /run/systemd looks empty: with seats there and no logind on the bus,
