@@ -2,9 +2,8 @@
 # Runs the loopback app against the sample usage server on one real desktop, and uses it there as
 # a person would: finds the item in the desktop's panel by its red (the reply leaves little of the
 # 5-hour allowance), opens its menu and its panel with the desktop's own clicks, and clicks the
-# desktop to close the panel. Saves
-# pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
-# prints one line a check.
+# desktop to close the panel. Saves pictures of the tray, the menu and the panel as
+# PICTURES/DESKTOP-{tray,menu,panel}.png and prints one line a check.
 # Usage: check_desktop.sh plasma|gnome-x11|gnome-wayland BUILD_DIR PICTURES_DIR
 set -uo pipefail
 
@@ -13,13 +12,6 @@ build="$2"
 pictures="$3"
 desktops="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$desktops/../.." && pwd)"
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
-app="$build/src/app/tallyfin-loopback"
-server_binary="$build/tools/usage_server/tallyfin-usage-server"
-expected_title="Codex H08%/D03%/W90%"
-# The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
-# every tray draws it in red (the figure, or GNOME's symbol), which nothing else on the panel is.
-item_colour="#FF453A"
 # TALLYFIN_DESKTOP_SCALE=2 runs GNOME on X11 at its scaling factor of 2, on a screen made for it.
 scale="${TALLYFIN_DESKTOP_SCALE:-1}"
 screen_width=$((1280 * scale))
@@ -28,8 +20,15 @@ screen_height=$((800 * scale))
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
 source "$source_dir/scripts/lib/screen_colour.sh"
+source "$desktops/sample_app.sh"
 source "$desktops/session.sh"
 source "$desktops/$desktop.sh"
+
+# The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
+# every tray draws it in red (the figure, or GNOME's symbol), which nothing else on the panel is.
+sample_reply="$source_dir/tools/usage_server/nearly-spent-usage.json"
+expected_title="Codex H08%/D03%/W90%"
+item_colour="#FF453A"
 
 failed=0
 passed=0
@@ -63,24 +62,12 @@ give_up() {
     finish
 }
 
-for program in "$app" "$server_binary"; do
-    [ -x "$program" ] || give_up "$program is missing: build the debug preset with tests first"
-done
+missing=$(sample_app_missing) && give_up "$missing"
 
-export HOME="$tmp/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
-    XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
+use_sample_home
+mkdir -p "$pictures"
 rm -f "$pictures/$desktop"-*.png
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
-
-"$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
-    --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source_dir/tools/usage_server/nearly-spent-usage.json" --log "$tmp/requests.txt" \
-    >"$tmp/server.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on port $port"
+start_sample_server >"$tmp/server-start.txt" || give_up "$(cat "$tmp/server-start.txt")"
 
 echo "$desktop: starting the desktop"
 start_desktop >"$tmp/desktop-start.txt" || give_up "$(tail -n 1 "$tmp/desktop-start.txt")"
@@ -96,7 +83,13 @@ app_pid=$!
 pids+=($app_pid)
 item="org.kde.StatusNotifierItem-$app_pid-1"
 
-registered() { watcher_property RegisteredStatusNotifierItems | grep -q "\"$item"; }
+# The item registers by its object path, so watchers list it by its connection's unique name.
+registered() {
+    local connection
+    connection=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner "string:$item" 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
+    [ -n "$connection" ] && watcher_property RegisteredStatusNotifierItems | grep -q "\"$connection[/@]"
+}
 wait_until 20 registered || give_up "$item is not among the watcher's items"
 echo "$desktop: ok: the item registers with the desktop's watcher"
 passed=$((passed + 1))
@@ -138,17 +131,7 @@ echo "$desktop: ok: the item shows in the panel in red," \
     "at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
 
-# The host tells the item's menu when it shows and hides it (Event "opened" and "closed").
-menu_is_open() {
-    local last
-    last=$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1)
-    [ "${last##* }" = '"opened"' ]
-}
-menu_is_closed() { ! menu_is_open; }
 activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
-visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-panel_is_open() { visible_named '^Codex Usage$'; }
-panel_is_closed() { ! panel_is_open; }
 desktop_x=$((screen_width / 4))
 desktop_y=$((screen_height / 2))
 

@@ -5,15 +5,27 @@ source "$source_dir/scripts/lib/xsettings.sh"
 source "$desktops/gnome_session.sh"
 
 start_desktop() {
-    start_virtual_screen "${screen_width}x${screen_height}" || { echo "Xvfb did not start"; return 1; }
-    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11
-    prepare_gnome || return 1
-    (without_systemd_seats gnome-shell --x11 --replace) >"$tmp/gnome-shell.log" 2>&1 &
-    pids+=($!)
+    prepare_gnome_x11 || return 1
+    start_gnome_shell_x11
     gnome_ready || return 1
-    # The session's XSETTINGS manager, which asks the shell for its scale and tells GTK and the
-    # app.
+    start_gnome_xsettings
+}
+
+# The session's XSETTINGS manager, which asks the shell for its scale and tells GTK and the app.
+start_gnome_xsettings() {
     /usr/libexec/gsd-xsettings >"$tmp/gsd-xsettings.log" 2>&1 &
     pids+=($!)
     wait_until 20 xsettings_published || { echo "gsd-xsettings published no settings"; return 1; }
+}
+
+# The screen and the buses, everything up to the shell itself.
+prepare_gnome_x11() {
+    start_virtual_screen "${screen_width}x${screen_height}" || { echo "Xvfb did not start"; return 1; }
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11
+    prepare_gnome
+}
+
+start_gnome_shell_x11() {
+    (without_systemd_seats gnome-shell --x11 --replace) >"$tmp/gnome-shell.log" 2>&1 &
+    pids+=($!)
 }

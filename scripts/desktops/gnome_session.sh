@@ -35,7 +35,7 @@ gnome_settings() {
     gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
         gsettings set org.gnome.shell disable-user-extensions false &&
         gsettings set org.gnome.desktop.notifications show-banners false &&
-        gsettings set org.gnome.desktop.interface scaling-factor "$scale"
+        gsettings set org.gnome.desktop.interface scaling-factor "${scale:-1}"
 }
 
 # Runs `command...` where /run/systemd looks empty: with seats there and no logind on the bus,
@@ -70,7 +70,7 @@ prepare_gnome() {
     gnome_settings || { echo "gsettings could not set up the shell"; return 1; }
 }
 
-shell_started() { grep -q 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
+shell_started() { grep -qs 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
 
 # Waits for the shell and its extension once it runs. The shell shows the overview once it has
 # started, so it is left after that.

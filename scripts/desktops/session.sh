@@ -38,3 +38,16 @@ panel_strip() {
         return 1
     fi
 }
+
+# The host tells the item's menu when it shows and hides it (Event "opened" and "closed"), as
+# dbus-monitor records the host's calls in $tmp/host-calls.txt.
+menu_is_open() {
+    local last
+    last=$(grep -o '^ *string "\(opened\|closed\)"' "$tmp/host-calls.txt" | tail -n 1)
+    [ "${last##* }" = '"opened"' ]
+}
+menu_is_closed() { ! menu_is_open; }
+
+visible_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+panel_is_open() { visible_named '^Codex Usage$'; }
+panel_is_closed() { ! panel_is_open; }

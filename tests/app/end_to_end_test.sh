@@ -260,7 +260,7 @@ pids+=($watcher_pid)
 wait_until 10 file_has "$tmp/watcher.out" ready || fail "the watcher stub did not start"
 start_app item
 item="org.kde.StatusNotifierItem-$app_pid-1"
-wait_until 10 file_has "$tmp/watcher.out" "registered $item" || fail "the item did not register"
+wait_until 10 file_has "$tmp/watcher.out" "of process $app_pid" || fail "the item did not register"
 
 property() {
     dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
@@ -347,7 +347,7 @@ wait_until 10 test ! -e "$home/.config/autostart/app.tallyfin.Tallyfin.desktop" 
 "$watcher_binary" --replace >"$tmp/watcher-next.out" 2>&1 &
 next_watcher_pid=$!
 pids+=($next_watcher_pid)
-wait_until 10 file_has "$tmp/watcher-next.out" "registered $item" ||
+wait_until 10 file_has "$tmp/watcher-next.out" "of process $app_pid" ||
     fail "the item did not register with the watcher that took over"
 
 kill "$watcher_pid" "$next_watcher_pid"
@@ -356,7 +356,7 @@ wait_until 10 strip_title_is "$expected_title" || fail "no strip after the watch
 # The app keeps a face when its bus goes away.
 "$watcher_binary" --replace >"$tmp/watcher-last.out" 2>&1 &
 pids+=($!)
-wait_until 10 file_has "$tmp/watcher-last.out" "registered $item" || fail "the item did not come back"
+wait_until 10 file_has "$tmp/watcher-last.out" "of process $app_pid" || fail "the item did not come back"
 wait_until 10 not_visible_named '^Codex H' || fail "the strip stayed beside the item"
 kill "$bus_pid"
 wait_until 10 strip_title_is "$expected_title" || fail "no strip after the session bus went away"
@@ -368,7 +368,6 @@ start_watcher() {
     pids+=($!)
     wait_until 10 file_has "$tmp/$1.out" ready || fail "the watcher stub did not start"
 }
-item_of() { echo "org.kde.StatusNotifierItem-$1-1"; }
 # The process that holds the app's name on the bus, and how many items the bus has.
 name_owner_pid() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -380,7 +379,7 @@ items_on_bus() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.ListNames 2>/dev/null | grep -c 'org\.kde\.StatusNotifierItem-'
 }
-one_item_of() { [ "$(items_on_bus)" -eq 1 ] && file_has "$2" "registered $(item_of "$1")"; }
+one_item_of() { [ "$(items_on_bus)" -eq 1 ] && file_has "$2" "of process $1"; }
 # The bus goes away and a new one, with a watcher, takes its address. Held still meanwhile (-STOP),
 # the running app meets the new bus only once the test lets it go on (-CONT).
 restart_bus_under() {
@@ -428,7 +427,7 @@ HOME="$home" XDG_CONFIG_HOME="$home/.config" timeout 20 "$app" >"$tmp/app-after-
 wait_until 10 visible_named '^Codex Usage$' || fail "a start after the restart did not open the running app's panel"
 wait_until 10 one_item_of "$running" "$tmp/watcher-restart-4.out" || fail "$(items_on_bus) items after a start"
 app_pid=$running
-item=$(item_of "$running")
+item="org.kde.StatusNotifierItem-$running-1"
 activate
 wait_until 10 not_visible_named '^Codex Usage$' || fail "Activate did not close the panel"
 
@@ -556,7 +555,7 @@ launcher=("${without_tracing[@]}")
 
 start_app quit
 item="org.kde.StatusNotifierItem-$app_pid-1"
-wait_until 10 file_has "$tmp/watcher-end.out" "registered $item" || fail "the item did not register"
+wait_until 10 file_has "$tmp/watcher-end.out" "of process $app_pid" || fail "the item did not register"
 wait_until 10 helper_running || fail "no fetch helper runs while the server is silent"
 helper=$(helper_of_app)
 # Only root may look into the helper: it is closed to the user's other processes.

@@ -6,18 +6,22 @@
 #include "status_notifier_watcher_stub.h"
 
 // Serves org.kde.StatusNotifierWatcher on the session bus until terminated, printing
-// "registered <item service>" for each item that registers. Exits 1 when the name is taken,
-// unless started with --replace, which takes the name from the watcher that holds it (as a new
-// desktop shell does).
+// "registered <item> of process <pid>" for each item that registers. Exits 1 when the name is
+// taken, unless started with --replace, which takes the name from the watcher that holds it (as a
+// new desktop shell does).
 int main(int argc, char** argv) {
     const bool replace = argc == 2 && QByteArrayView(argv[1]) == "--replace";
     QCoreApplication application(argc, argv);
     QObject root;
-    new StatusNotifierWatcherStub(root, [](const QString& service) {
-        std::printf("registered %s\n", qPrintable(service));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    new StatusNotifierWatcherStub(root, [&bus](const QString& item) {
+        // An item registered by its path is named "<its connection>/<path>".
+        const QDBusReply<uint> pid =
+            bus.interface()->servicePid(item.section(QLatin1Char('/'), 0, 0));
+        std::printf("registered %s of process %u\n", qPrintable(item),
+                    pid.isValid() ? pid.value() : 0);
         std::fflush(stdout);
     });
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &root,
                             QDBusConnection::ExportAdaptors)) {
         std::fputs("status notifier watcher: could not export the watcher\n", stderr);

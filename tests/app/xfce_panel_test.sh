@@ -118,10 +118,15 @@ app_pid=$!
 pids+=($app_pid)
 item="org.kde.StatusNotifierItem-$app_pid-1"
 
+# The item registers by its object path, so watchers list it by its connection's unique name.
 registered() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null | grep -q "\"$item"
+    local connection
+    connection=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner "string:$item" 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
+    [ -n "$connection" ] &&
+        dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+            org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+            string:RegisteredStatusNotifierItems 2>/dev/null | grep -q "\"$connection[/@]"
 }
 wait_until 20 registered || fail "$item is not among the watcher's items"
 

@@ -13,7 +13,11 @@ void StatusNotifierWatcherStub::setHostRegistered(bool registered) {
     }
 }
 
-void StatusNotifierWatcherStub::RegisterStatusNotifierItem(const QString& service) {
+void StatusNotifierWatcherStub::RegisterStatusNotifierItem(const QString& serviceOrPath,
+                                                           const QDBusMessage& message) {
+    const QString service = serviceOrPath.startsWith(QLatin1Char('/'))
+                                ? message.service() + serviceOrPath
+                                : serviceOrPath;
     items_.append(service);
     Q_EMIT StatusNotifierItemRegistered(service);
     itemRegistered_(service);
@@ -21,4 +25,9 @@ void StatusNotifierWatcherStub::RegisterStatusNotifierItem(const QString& servic
 
 void StatusNotifierWatcherStub::RegisterStatusNotifierHost(const QString& /*service*/) {
     setHostRegistered(true);
+}
+
+void StatusNotifierWatcherStub::dropItem(const QString& item) {
+    items_.removeAll(item);
+    Q_EMIT StatusNotifierItemUnregistered(item);
 }

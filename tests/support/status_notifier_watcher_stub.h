@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QStringList>
 #include <functional>
 
 // A stand-in for the desktop's org.kde.StatusNotifierWatcher: it accepts every item and reports
-// each registration to a callback. It starts with a host, as a desktop's tray does, unless told
-// to wait for one, and speaks the protocol's version 0 unless told otherwise.
+// each registration to a callback, naming an item that registered by its object path as KDE's
+// watcher does: "<unique name of its connection>/<path>". It starts with a host, as a desktop's
+// tray does, unless told to wait for one, and speaks the protocol's version 0 unless told
+// otherwise.
 class StatusNotifierWatcherStub final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -23,13 +26,16 @@ public:
 
     void setHostRegistered(bool registered);
     void setProtocolVersion(int version) { protocolVersion_ = version; }
+    // Drops a registered item, as GNOME's extension does with one it failed to set up.
+    void dropItem(const QString& item);
 
 public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString& service);
+    void RegisterStatusNotifierItem(const QString& serviceOrPath, const QDBusMessage& message);
     void RegisterStatusNotifierHost(const QString& service);
 
 Q_SIGNALS:
     void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierItemUnregistered(const QString& service);
     void StatusNotifierHostRegistered();
     void StatusNotifierHostUnregistered();
 

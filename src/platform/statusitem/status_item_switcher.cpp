@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <algorithm>
 
 #include "platform/statusitem/indicator_strip.h"
 #include "platform/statusitem/status_notifier_item.h"
@@ -38,8 +39,11 @@ void ask(QDBusConnection& bus, const QDBusMessage& message, QObject* owner, Answ
 
 }  // namespace
 
-StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus)
-    : identity_(std::move(identity)), bus_(bus) {
+StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
+                                       std::chrono::milliseconds firstRetry)
+    : identity_(std::move(identity)), bus_(bus), firstRetry_(firstRetry), nextRetry_(firstRetry) {
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, [this] { hostsChanged(); });
     connect(&bus_, &SessionBusLink::disconnected, this, [this] { leaveBus(); });
     connect(&bus_, &SessionBusLink::connected, this, [this] { followBus(); });
     followBus();
@@ -126,6 +130,9 @@ void StatusItemSwitcher::followBus() {
         bus->connect(watcherService, watcherPath, watcherService, QString::fromLatin1(signal), this,
                      SLOT(hostsChanged()));
     }
+    bus->connect(watcherService, watcherPath, watcherService,
+                 QStringLiteral("StatusNotifierItemUnregistered"), this,
+                 SLOT(itemUnregistered(QString)));
     ask(*bus, busCall(QStringLiteral("GetNameOwner")) << watcherService, watcher_.get(),
         [this](const QDBusMessage& reply) {
             const QString owner =
@@ -146,6 +153,7 @@ void StatusItemSwitcher::leaveBus() {
     watcher_.reset();
     watcherOwner_.clear();
     registered_ = false;
+    retry_.stop();
     notifierItem_.reset();
     useStrip();
 }
@@ -158,6 +166,8 @@ void StatusItemSwitcher::meetWatcher(const QString& owner) {
     }
     watcherOwner_ = owner;
     registered_ = false;
+    retry_.stop();
+    nextRetry_ = firstRetry_;
     askHosts(owner);
 }
 
@@ -165,6 +175,27 @@ void StatusItemSwitcher::hostsChanged() {
     if (!watcherOwner_.isEmpty()) {
         askHosts(watcherOwner_);
     }
+}
+
+// Watchers name an item by the service it registered with, or by its connection's unique name
+// and object path, joined by "/" (KDE, Xfce) or "@" (GNOME).
+void StatusItemSwitcher::itemUnregistered(const QString& item) {
+    const std::optional<QDBusConnection> bus = bus_.connection();
+    if (!registered_ || !notifierItem_ || !bus) {
+        return;
+    }
+    const QString path = QString::fromLatin1(StatusNotifierItem::objectPath);
+    const QString unique = bus->baseService();
+    if (item == notifierItem_->serviceName() || item == unique + path ||
+        item == unique + QLatin1Char('@') + path) {
+        registered_ = false;
+        registerAgainLater();
+    }
+}
+
+void StatusItemSwitcher::registerAgainLater() {
+    retry_.start(nextRetry_);
+    nextRetry_ = std::min(nextRetry_ * 2, longestRetry);
 }
 
 // A watcher with no host draws nothing: the strip stands in until a host registers.
@@ -226,6 +257,7 @@ void StatusItemSwitcher::askHostProgram(const QString& owner) {
                 if (owner == watcherOwner_ && refused) {
                     registered_ = false;
                     useStrip();
+                    registerAgainLater();
                 }
             });
         });

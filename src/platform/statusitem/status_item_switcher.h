@@ -2,6 +2,8 @@
 
 #include <QDBusServiceWatcher>
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "platform/desktop/session_bus_link.h"
@@ -18,12 +20,18 @@ class StatusNotifierItem;
 // otherwise. Follows the watcher as it comes, goes or changes hands, its hosts as they come and
 // go, and the bus itself as it goes and comes back, and hands the current title, tooltip, label,
 // menu and handlers to both renditions. Every question to the bus is asked without waiting, so
-// a desktop busy starting up never holds up the app. Main thread only.
+// a desktop busy starting up never holds up the app. A watcher that refuses the item, or drops it
+// while the app runs (GNOME's extension does when it fails to set the item up), is asked again,
+// less and less often. Main thread only.
 class StatusItemSwitcher final : public QObject, public StatusItem {
     Q_OBJECT
 
 public:
-    StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus);
+    static constexpr std::chrono::milliseconds defaultFirstRetry{1'000};
+    static constexpr std::chrono::milliseconds longestRetry{60'000};
+
+    StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
+                       std::chrono::milliseconds firstRetry = defaultFirstRetry);
     ~StatusItemSwitcher() override;
 
     void setTitle(const StyledTitle& title) override;
@@ -37,6 +45,8 @@ public:
 private Q_SLOTS:
     // The watcher's word that the hosts it knows changed.
     void hostsChanged();
+    // The watcher's word that it dropped an item, perhaps this one.
+    void itemUnregistered(const QString& item);
 
 private:
     void followBus();
@@ -44,6 +54,7 @@ private:
     void meetWatcher(const QString& owner);
     void askHosts(const QString& owner);
     void askHostProgram(const QString& owner);
+    void registerAgainLater();
     void useNotifierItem();
     void useStrip();
     void hand(StatusItem& item) const;
@@ -58,6 +69,9 @@ private:
     // about to), which it does once.
     QString watcherOwner_;
     bool registered_ = false;
+    std::chrono::milliseconds firstRetry_;
+    std::chrono::milliseconds nextRetry_;
+    QTimer retry_;
     std::unique_ptr<StatusNotifierItem> notifierItem_;
     std::unique_ptr<IndicatorStrip> strip_;
     StyledTitle title_;

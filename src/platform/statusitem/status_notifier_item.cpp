@@ -75,7 +75,7 @@ void StatusNotifierItem::registerWith(const QString& watcher, Registered done) {
         QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
                                        QStringLiteral("org.kde.StatusNotifierWatcher"),
                                        QStringLiteral("RegisterStatusNotifierItem"))
-        << serviceName_;
+        << QString::fromLatin1(objectPath);
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [done = std::move(done)](QDBusPendingCallWatcher* call) {

@@ -21,7 +21,10 @@ class StatusNotifierItemAdaptor;
 // The status item as a StatusNotifierItem on the session bus, with its menu exported beside it.
 // It holds its bus name and objects for as long as it lives, and registers with each watcher it
 // is asked to, so a host that comes, goes or hands over its name never sees the item vanish and
-// come back under the same name. The host shows the icon, the tooltip with the plain title as
+// come back under the same name. It registers by its object path, which names it by its
+// connection: GNOME's extension then sets the item up in one go, where for an item registered by
+// its bus name it also follows that name, and on a busy login can lose the item's id and menu
+// on the way. The host shows the icon, the tooltip with the plain title as
 // its heading and, where it supports the Ayatana label, the plain title text.
 class StatusNotifierItem final : public QObject, public StatusItem {
 public:

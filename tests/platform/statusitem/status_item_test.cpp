@@ -141,7 +141,7 @@ protected:
         switcher_ = std::make_unique<StatusItemSwitcher>(
             StatusItemIdentity{QStringLiteral("app.tallyfin.Test"),
                                QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale")},
-            *link_);
+            *link_, 10ms);
         switcher_->setAccessibleLabel(QStringLiteral("Tallyfin"));
         switcher_->setToolTip(QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance."));
         switcher_->setClickHandler([this](QRect anchor) { clicks_.push_back(anchor); });
@@ -153,6 +153,11 @@ protected:
 
     [[nodiscard]] QString itemService() const {
         return QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid());
+    }
+
+    // How a watcher names the item, which registers by its object path.
+    [[nodiscard]] QString itemEntry() const {
+        return link_->connection()->baseService() + QStringLiteral("/StatusNotifierItem");
     }
 
     [[nodiscard]] bool itemOnBus() const {
@@ -242,7 +247,7 @@ TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     EXPECT_EQ(shownStrip(), nullptr);
 
     // Every property of the protocol and of the Ayatana extensions answers, as hosts read them.
@@ -329,7 +334,7 @@ TEST_F(StatusItemOnTheBus, AnnouncesEachChangeOnce) {
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     DBusSignalRecorder recorder;
     for (const char* name : {"XAyatanaNewLabel", "NewIcon", "NewAttentionIcon", "NewOverlayIcon",
                              "NewToolTip", "NewTitle", "NewStatus", "NewMenu"}) {
@@ -369,7 +374,7 @@ TEST_F(StatusItemOnTheBus, NeedsAttentionWithAnIconOfItsOwnWhileAnAllowanceIsNea
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     // The weekly allowance is nearly spent; the 5-hour figure keeps its colour.
     switcher_->setTitle(title(QStringLiteral("Codex H98%/D12%/W06%"), Qt::green, "98", true));
     EXPECT_EQ(property("Status"), QStringLiteral("NeedsAttention"));
@@ -394,7 +399,7 @@ TEST_F(StatusItemOnTheBus, ActivateReportsWhereTheUserClicked) {
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     const QPoint pointer = QCursor::pos();
     for (const auto& [method, x, y] :
          {std::tuple{"Activate", 640, 12}, std::tuple{"SecondaryActivate", 100, 790},
@@ -411,7 +416,7 @@ TEST_F(StatusItemOnTheBus, TheMenuIsExportedBesideTheItem) {
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     const QDBusMessage reply =
         call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
              QStringLiteral("Event"),
@@ -427,7 +432,7 @@ TEST_F(StatusItemOnTheBus, AnActivationWhileTheHostShowsTheMenuIsTheMenusClick) 
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
     const auto menuEvent = [this](const char* event) {
         return call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                     QStringLiteral("Event"),
@@ -455,14 +460,14 @@ TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
 
     Watcher& first = addWatcher();
     ASSERT_TRUE(first.start());
-    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemEntry()); }));
     ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H73%/D12%/W56%"));
 
     // A new host that takes the name straight from the old one has to hear of the item.
     Watcher& second = addWatcher();
     ASSERT_TRUE(second.start(true));
-    ASSERT_TRUE(waitFor([&] { return second.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return second.registered.contains(itemEntry()); }));
     EXPECT_EQ(shownStrip(), nullptr);
 
     second.stop();
@@ -473,10 +478,10 @@ TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
     first.registered.clear();
     first.stop();
     ASSERT_TRUE(first.start());
-    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemEntry()); }));
     ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H70%/D12%/W56%"));
-    EXPECT_EQ(first.registered, QStringList{itemService()});
+    EXPECT_EQ(first.registered, QStringList{itemEntry()});
     EXPECT_TRUE(ownerChanges.received.isEmpty()) << ownerChanges.received.join("; ").toStdString();
 }
 
@@ -492,7 +497,7 @@ TEST_F(StatusItemOnTheBus, WaitsForAHostBeforeLeavingTheStrip) {
 
     watcher.stub->setHostRegistered(true);
     ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
 
     // The host goes and comes back: the strip stands in meanwhile, and the watcher, which still
     // knows the item, is not asked again.
@@ -500,7 +505,22 @@ TEST_F(StatusItemOnTheBus, WaitsForAHostBeforeLeavingTheStrip) {
     ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
     watcher.stub->setHostRegistered(true);
     ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
-    EXPECT_EQ(watcher.registered, QStringList{itemService()});
+    EXPECT_EQ(watcher.registered, QStringList{itemEntry()});
+}
+
+// GNOME's extension drops an item it failed to set up, which on a busy login happens; the item
+// registers again.
+TEST_F(StatusItemOnTheBus, RegistersAgainWhenTheWatcherDropsIt) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
+    watcher.registered.clear();
+    watcher.stub->dropItem(QStringLiteral(":1.999/StatusNotifierItem"));
+    watcher.stub->dropItem(itemEntry());
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
+    EXPECT_EQ(watcher.registered, QStringList{itemEntry()});
+    EXPECT_EQ(shownStrip(), nullptr);
 }
 
 TEST_F(StatusItemOnTheBus, AWatcherOfAnotherProtocolVersionGetsNoItem) {
@@ -522,7 +542,7 @@ TEST_F(StatusItemOnTheBus, SurvivesTheLossOfItsBus) {
     Watcher& watcher = addWatcher();
     ASSERT_TRUE(watcher.start());
     makeSwitcher();
-    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
 
     watchers_.clear();
     testBus_.reset();
@@ -536,7 +556,7 @@ TEST_F(StatusItemOnTheBus, SurvivesTheLossOfItsBus) {
     ASSERT_TRUE(waitFor([&] { return link_->connection().has_value(); }));
     Watcher& next = addWatcher();
     ASSERT_TRUE(next.start());
-    ASSERT_TRUE(waitFor([&] { return next.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return next.registered.contains(itemEntry()); }));
     EXPECT_EQ(shownStrip(), nullptr);
 }
 
