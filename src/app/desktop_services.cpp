@@ -1,11 +1,13 @@
 #include "app/desktop_services.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/fetch_helper_location.h"
+#include "menubar/compositor_window_placer.h"
 #include "menubar/panel_popover.h"
 #include "panels/about_text.h"
 #include "panels/usage_menu_view.h"
@@ -59,7 +61,9 @@ AppEnvironment DesktopServices::appEnvironment() {
                                                                 [] { QCoreApplication::quit(); });
                     UsageMenuView* shown = view.get();
                     return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
-                });
+                },
+                [] { return std::chrono::steady_clock::now(); },
+                compositorWindowPlacer([this] { return sessionBus_.connection(); }));
         },
         [] { QCoreApplication::quit(); },
         notifier_,

@@ -27,9 +27,11 @@ constexpr int samePlace = 4;
 
 }  // namespace
 
-PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
+PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock,
+                           std::unique_ptr<WindowPlacer> placer)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
+      placer_(std::move(placer)),
       window_(std::make_unique<PanelWindow>(
           [this] {
               dismissal_ = Dismissal{clock_(), QCursor::pos()};
@@ -108,6 +110,9 @@ void PanelPopover::open(QRect anchor) {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    if (placer_) {
+        placer_->place(*window_, anchor_, window_->geometry());
+    }
 }
 
 // The window takes the panel's own size, so no transparent margin of it catches clicks meant for
@@ -130,6 +135,9 @@ void PanelPopover::fit() {
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
     window_->setFixedSize(size);
     window_->move(popoverGeometry(anchor_, size, area).topLeft());
+    if (placer_ && window_->isVisible()) {
+        placer_->place(*window_, anchor_, window_->geometry());
+    }
     fitting_ = false;
 }
 

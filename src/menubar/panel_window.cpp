@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <utility>
 
+#include "platform/desktop/taskbar_exclusion.h"
+
 namespace tallyfin {
 namespace {
 
@@ -62,6 +64,8 @@ void PanelWindow::changeEvent(QEvent* event) {
 
 void PanelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The native window is new with each showing, and not mapped yet.
+    leaveOffTaskbarAndPager(*this);
     activatedSinceShown_ = isActiveWindow();
 }
 

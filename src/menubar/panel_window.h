@@ -10,7 +10,7 @@ namespace tallyfin {
 // The frameless window that holds the panel. It hides itself when it loses the activation it
 // gained, or on an Escape that its content left alone, and gives back its native window once
 // hidden. It reports when a widget it watches changes size. Screen readers know it as a window
-// named by its title.
+// named by its title; task managers and pagers leave it out.
 class PanelWindow final : public TransientWindow {
     Q_OBJECT
 
