@@ -193,3 +193,59 @@ TEST_F(PanelPopoverTest, ShowsTheAboutCardOnRequest) {
 
 }  // namespace
 }  // namespace tallyfin
+
+namespace tallyfin {
+namespace {
+
+struct Placement {
+    QRect anchor;
+    QRect geometry;
+    bool shown;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+class RecordingPlacer final : public WindowPlacer {
+public:
+    explicit RecordingPlacer(std::vector<Placement>& placements) : placements_(placements) {}
+    void place(QWidget& window, QRect anchor, QRect geometry) override {
+        placements_.push_back({anchor, geometry, window.isVisible()});
+    }
+
+private:
+    std::vector<Placement>& placements_;
+};
+
+// A compositor that ignores the place a window asks for hears where the panel goes as it shows,
+// and again each time the panel changes its size while shown.
+TEST(PanelPopoverPlacerTest, HearsThePlaceAsThePanelShowsAndResizes) {
+    std::vector<Placement> placements;
+    QWidget* content = nullptr;
+    PanelPopover popover(
+        [&content] {
+            auto widget = std::make_unique<QWidget>();
+            widget->setFixedSize(290, 400);
+            content = widget.get();
+            return PopoverContent{std::move(widget), [] {}};
+        },
+        [] { return std::chrono::steady_clock::time_point{}; },
+        std::make_unique<RecordingPlacer>(placements));
+    const QRect anchor(500, 0, 100, 24);
+    popover.show(anchor);
+    ASSERT_FALSE(placements.empty());
+    EXPECT_EQ(placements.back(), (Placement{anchor, QRect(404, 28, 290, 400), true}));
+    const std::size_t afterShowing = placements.size();
+
+    content->setFixedSize(290, 300);
+    ASSERT_TRUE(waitFor([&] { return placements.size() > afterShowing; }));
+    EXPECT_EQ(placements.back(), (Placement{anchor, QRect(404, 28, 290, 300), true}));
+
+    popover.close();
+    const std::size_t whileShown = placements.size();
+    content->setFixedSize(290, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(placements.size(), whileShown) << "a hidden panel is placed when it shows again";
+}
+
+}  // namespace
+}  // namespace tallyfin
