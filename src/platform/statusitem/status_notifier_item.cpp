@@ -54,7 +54,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity i
       registrationFailed_(std::move(registrationFailed)),
       adaptor_(new StatusNotifierItemAdaptor(*this)),
       menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
-      pointerView_(seesPointerOnlyOverOwnWindows() ? PointerView::ownWindowsOnly : PointerView::everywhere) {
+      pointerView_(seesPointerOnlyOverOwnWindows() ? PointerView::ownWindowsOnly
+                                                   : PointerView::everywhere) {
     registerStatusNotifierItemTypes();
     menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
     if (!bus_.registerService(serviceName_) ||
