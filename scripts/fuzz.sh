@@ -13,7 +13,7 @@ build_dir=$1
 seconds=${2:-30}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-for target in fuzz_usage_reply fuzz_credential_file; do
+for target in fuzz_usage_reply fuzz_credential_file fuzz_xsettings; do
     binary="$build_dir/fuzz/$target"
     if [ ! -x "$binary" ]; then
         echo "fuzz: $binary not found; build with: cmake --preset fuzz && cmake --build --preset fuzz" >&2

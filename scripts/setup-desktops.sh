@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     plasma-desktop plasma-workspace kwin-x11 kded5
-    gnome-shell gnome-shell-extension-appindicator mutter xwayland pipewire
+    gnome-shell gnome-shell-extension-appindicator gnome-settings-daemon mutter xwayland pipewire
     dconf-service dconf-gsettings-backend libglib2.0-bin python3-gi libgl1-mesa-dri
     kwin-wayland qtwayland5 sway waybar grim libwayland-dev libwayland-bin
     plasma-wayland-protocols qt6-wayland util-linux

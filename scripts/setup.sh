@@ -11,11 +11,11 @@ packages=(
     libproxy-dev libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit
     nlohmann-json3-dev libicu-dev libqrencode-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb1-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus
+    libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus
     libdbusmenu-tools at-spi2-core python3-pyatspi procps
     fonts-dejavu-core git python3
     dpkg-dev lintian appstream desktop-file-utils
-    xfce4-panel xfwm4 xfdesktop4 xcompmgr
+    xfce4-panel xfwm4 xfdesktop4 xfce4-settings xcompmgr
     "$@"
 )
 

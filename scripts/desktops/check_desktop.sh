@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the loopback app against the sample usage server on one real desktop, and uses it there as
-# a person would: finds the item in the desktop's panel by the title's colour, opens its menu and
-# its panel with the desktop's own clicks, and clicks the desktop to close the panel. Saves
+# a person would: finds the item in the desktop's panel by its red (the reply leaves little of the
+# 5-hour allowance), opens its menu and its panel with the desktop's own clicks, and clicks the
+# desktop to close the panel. Saves
 # pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
 # prints one line a check.
 # A desktop file (DESKTOP.sh) starts the desktop and says how to click, type and take pictures
@@ -19,11 +20,14 @@ source_dir="$(cd "$desktops/../.." && pwd)"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 app="$build/src/app/tallyfin-loopback"
 server_binary="$build/tools/usage_server/tallyfin-usage-server"
-expected_title="Codex H73%/D15%/W56%"
-# The sample reply's daily pace is near its budget, which colours the title orange.
-title_colour="#FF9F0A"
-screen_width=1280
-screen_height=800
+expected_title="Codex H08%/D03%/W90%"
+# The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
+# every tray draws it in red (the figure, or GNOME's symbol), which nothing else on the panel is.
+item_colour="#FF453A"
+# TALLYFIN_DESKTOP_SCALE=2 runs GNOME on X11 at its scaling factor of 2, on a screen made for it.
+scale="${TALLYFIN_DESKTOP_SCALE:-1}"
+screen_width=$((1280 * scale))
+screen_height=$((800 * scale))
 
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
@@ -88,7 +92,7 @@ printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/a
 
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    --reply-file "$source_dir/tools/usage_server/nearly-spent-usage.json" --log "$tmp/requests.txt" \
     >"$tmp/server.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || give_up "the usage server did not start on port $port"
@@ -123,6 +127,8 @@ tooltip_title_is() {
 label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
 check "the item's label is the title text" wait_until 20 label_is "$expected_title"
 check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
+asks_for_attention() { item_property Status | grep -q 'string "NeedsAttention"'; }
+check "the item asks for attention with 8 % of the 5-hour allowance left" asks_for_attention
 
 # The item in the panel, by its colour, once the splash card has gone. The pointer rests away
 # from the panel.
@@ -133,17 +139,17 @@ screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
 item_in_tray() {
     screen_shot "$tmp/tray.png" &&
         item_box=$(colour_box "$tmp/tray.png" "${strip_width}x${strip_height}+${strip_x}+${strip_y}" \
-            "$title_colour")
+            "$item_colour")
 }
 wait_until 20 item_in_tray || {
     cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
-    give_up "no $title_colour pixels in the panel: see $pictures/$desktop-tray.png"
+    give_up "no $item_colour pixels in the panel: see $pictures/$desktop-tray.png"
 }
 cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
 read -r item_x item_y item_width item_height <<<"$item_box"
 item_centre_x=$((item_x + item_width / 2))
 item_centre_y=$((item_y + item_height / 2))
-echo "$desktop: ok: the item shows in the panel in the title's colour," \
+echo "$desktop: ok: the item shows in the panel in red," \
     "at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
 

@@ -34,7 +34,8 @@ CONF
 gnome_settings() {
     gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
         gsettings set org.gnome.shell disable-user-extensions false &&
-        gsettings set org.gnome.desktop.notifications show-banners false
+        gsettings set org.gnome.desktop.notifications show-banners false &&
+        gsettings set org.gnome.desktop.interface scaling-factor "$scale"
 }
 
 # Runs `command...` where /run/systemd looks empty: with seats there and no logind on the bus,

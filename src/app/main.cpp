@@ -10,6 +10,7 @@
 #include "app/platform_plugin.h"
 #include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
+#include "platform/desktop/x11_desktop_scale.h"
 #include "this_build.h"
 
 int main() {
@@ -42,6 +43,7 @@ int main() {
     if (session == GraphicalSession::x11) {
         arguments.push_back(platformOption);
         arguments.push_back(xcb);
+        followX11DesktopScale(nullptr);
     }
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);

@@ -5,8 +5,8 @@
 #include "menubar/status_menu_content.h"
 #include "menubar/status_title.h"
 #include "state/derived_figures.h"
-#include "state/menu_bar_title.h"
 #include "state/run_out_forecast.h"
+#include "state/tray_figure.h"
 
 namespace tallyfin {
 namespace {
@@ -84,13 +84,16 @@ void StatusItemController::updateTitle() {
     const QColor base = titleBaseColor(viewModel_->refreshError().has_value(),
                                        viewModel_->weeklyPaceRatio(viewModel_->now()));
     const QString title = QString::fromStdString(viewModel_->menuBarTitle());
+    const std::optional<CodexUsage>& usage = viewModel_->usage();
     StyledTitle styled = styledTitle(title, base, highlightedCharacterIndex_);
-    styled.iconFigure = QString::fromStdString(titleFigure(remainingPercent(viewModel_->usage())));
+    styled.figure = {QString::fromStdString(trayFigure(remainingPercent(usage))),
+                     trayFigureColor(figureLevel(usage))};
+    styled.needsAttention = needsAttention(usage);
     statusItem_->setTitle(styled);
     const WallTime now = viewModel_->now();
     statusItem_->setToolTip(statusToolTip(viewModel_->refreshError(),
                                           viewModel_->lastSuccessfulRefresh(),
-                                          weeklyRunOutForecast(viewModel_->usage(), now), now));
+                                          firstRunOutForecast(usage, now), now));
     statusItem_->setAccessibleLabel(QStringLiteral("Tallyfin"));
     statusItem_->setMenu(
         statusMenu(title, viewModel_->isRefreshing(), viewModel_->launchAtLoginEnabled()));

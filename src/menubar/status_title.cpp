@@ -41,6 +41,18 @@ QColor titleBaseColor(bool hasRefreshError, std::optional<double> weeklyPaceRati
     return band ? Palette::colorFor(paceColor(*band)) : Palette::label();
 }
 
+QColor trayFigureColor(FigureLevel level) {
+    switch (level) {
+        case FigureLevel::plenty:
+            return Palette::label();
+        case FigureLevel::low:
+            return Palette::orange();
+        case FigureLevel::critical:
+            return Palette::red();
+    }
+    return Palette::label();
+}
+
 QColor titleHighlightColor(const QColor& base) {
     if (!base.isValid()) {
         return Qt::white;
@@ -75,7 +87,7 @@ std::vector<std::int64_t> numericCharacterOffsets(const QString& title) {
 
 QString statusToolTip(const std::optional<std::string>& refreshError,
                       std::optional<WallTime> lastSuccessfulRefresh,
-                      std::optional<RunOutForecast> weeklyForecast, WallTime now) {
+                      std::optional<AllowanceForecast> firstRunOut, WallTime now) {
     QString text = QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance.");
     if (refreshError) {
         text = QString::fromStdString(*refreshError);
@@ -85,12 +97,14 @@ QString statusToolTip(const std::optional<std::string>& refreshError,
                     QStringLiteral(".");
         }
     }
-    if (weeklyForecast) {
-        text += QStringLiteral("\nWeekly allowance at this pace: ");
-        text += weeklyForecast->runsOutIn
-                    ? QStringLiteral("runs out ") +
-                          QString::fromStdString(upcomingMoment(*weeklyForecast->runsOutIn, now))
-                    : QStringLiteral("lasts until reset");
+    if (firstRunOut) {
+        text += firstRunOut->window == AllowanceWindow::fiveHour
+                    ? QStringLiteral("\n5-hour allowance at this pace: ")
+                    : QStringLiteral("\nWeekly allowance at this pace: ");
+        const std::optional<double>& runsOutIn = firstRunOut->forecast.runsOutIn;
+        text += runsOutIn ? QStringLiteral("runs out ") +
+                                QString::fromStdString(upcomingMoment(*runsOutIn, now))
+                          : QStringLiteral("lasts until reset");
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include "platform/base/wall_clock.h"
 #include "platform/statusitem/status_item.h"
 #include "state/run_out_forecast.h"
+#include "state/tray_figure.h"
 
 namespace tallyfin {
 
@@ -18,6 +19,10 @@ namespace tallyfin {
 // A refresh error makes the title orange; otherwise the weekly pace band picks red, orange or
 // green, and no pace leaves the surface's label colour.
 [[nodiscard]] QColor titleBaseColor(bool hasRefreshError, std::optional<double> weeklyPaceRatio);
+
+// The colour of the figure an icon-only tray shows: the title's neutral colour while plenty is
+// left, the warning orange when it runs low, red when it is nearly or wholly spent.
+[[nodiscard]] QColor trayFigureColor(FigureLevel level);
 
 // The colour of the character the pulse lights up: the base colour 45 % of the way to white.
 [[nodiscard]] QColor titleHighlightColor(const QColor& base);
@@ -31,9 +36,9 @@ namespace tallyfin {
 [[nodiscard]] std::vector<std::int64_t> numericCharacterOffsets(const QString& title);
 
 // The greeting, or the last failure with the time of the last success; then, on a second line,
-// whether the weekly allowance lasts at the pace so far, when that can be told.
+// whether the allowance that runs out first lasts at the pace so far, when that can be told.
 [[nodiscard]] QString statusToolTip(const std::optional<std::string>& refreshError,
                                     std::optional<WallTime> lastSuccessfulRefresh,
-                                    std::optional<RunOutForecast> weeklyForecast, WallTime now);
+                                    std::optional<AllowanceForecast> firstRunOut, WallTime now);
 
 }  // namespace tallyfin

@@ -139,8 +139,12 @@ QWidget* UsagePanelView::makeBottomRow() {
     quitButton_ = new PanelButton(quitTitle, row);
     connect(quitButton_, &PanelButton::clicked, this, [this] { actions_.quit(); });
 
-    const QPixmap icon = infoCircleSymbol(16, Palette::colorFor(ColorRole::primary), 2.0);
-    aboutButton_ = new PanelButton(QIcon(icon), 16, aboutButtonName, row);
+    // Drawn for each scale a desktop may run at, so that none is an enlarged copy of another.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 1.5, 2.0, 2.5, 3.0}) {
+        icon.addPixmap(infoCircleSymbol(16, Palette::colorFor(ColorRole::primary), ratio));
+    }
+    aboutButton_ = new PanelButton(icon, 16, aboutButtonName, row);
     aboutButton_->setToolTip(aboutButtonName);
     connect(aboutButton_, &PanelButton::clicked, this, [this] { actions_.showAbout(); });
 

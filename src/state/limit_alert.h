@@ -2,9 +2,9 @@
 
 #include <optional>
 
-namespace tallyfin {
+#include "state/allowance_window.h"
 
-enum class AllowanceWindow { fiveHour, weekly };
+namespace tallyfin {
 
 // A word for the user before, at or after the limit of an allowance.
 struct LimitAlert {

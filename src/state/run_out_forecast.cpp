@@ -27,12 +27,33 @@ std::optional<RunOutForecast> runOutForecast(const UsageWindow& window, WallTime
     return RunOutForecast{(100 - used) * elapsed / used};
 }
 
-std::optional<RunOutForecast> weeklyRunOutForecast(const std::optional<CodexUsage>& usage,
-                                                   WallTime now) {
-    if (!usage || !usage->rateLimit || !usage->rateLimit->secondaryWindow) {
+std::optional<AllowanceForecast> firstRunOutForecast(const std::optional<CodexUsage>& usage,
+                                                     WallTime now) {
+    if (!usage || !usage->rateLimit) {
         return std::nullopt;
     }
-    return runOutForecast(*usage->rateLimit->secondaryWindow, now);
+    const auto forecastOf =
+        [now](AllowanceWindow which,
+              const std::optional<UsageWindow>& window) -> std::optional<AllowanceForecast> {
+        if (!window) {
+            return std::nullopt;
+        }
+        const std::optional<RunOutForecast> forecast = runOutForecast(*window, now);
+        if (!forecast) {
+            return std::nullopt;
+        }
+        return AllowanceForecast{which, *forecast};
+    };
+    const auto fiveHour = forecastOf(AllowanceWindow::fiveHour, usage->rateLimit->primaryWindow);
+    const auto weekly = forecastOf(AllowanceWindow::weekly, usage->rateLimit->secondaryWindow);
+    const auto runsOut = [](const std::optional<AllowanceForecast>& allowance) {
+        return allowance && allowance->forecast.runsOutIn.has_value();
+    };
+    if (runsOut(fiveHour) &&
+        (!runsOut(weekly) || *fiveHour->forecast.runsOutIn <= *weekly->forecast.runsOutIn)) {
+        return fiveHour;
+    }
+    return weekly ? weekly : fiveHour;
 }
 
 }  // namespace tallyfin

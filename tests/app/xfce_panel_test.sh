@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The installed app in a real Xfce session: xfce4-panel with its status tray plugin (the status
-# notifier watcher and host), the xfwm4 window manager and the xfdesktop desktop under Xvfb, with a
-# private session bus and the loopback usage server. Finds the item on screen by its colour and
-# clicks it as a person would.
-# Usage: xfce_panel_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER
+# notifier watcher and host) and a clock, the xfwm4 window manager, the xfdesktop desktop and the
+# xfsettingsd settings manager under Xvfb, with a private session bus and the loopback usage
+# server, at Xfce's Window Scaling of SCALE (1 unless given). Finds the item on screen by its
+# colour and clicks it as a person would. With TALLYFIN_XFCE_PICTURES set, the picture of the open
+# panel is saved there as xfce-panel-<SCALE>x.png. The reply leaves 8 % of the 5-hour allowance
+# in a calm week: the tray's figure is red and the item asks for attention.
+# Usage: xfce_panel_test.sh BUILD_DIR SOURCE_DIR USAGE_SERVER [SCALE]
 set -uo pipefail
 
 build="$1"
 source="$2"
 server_binary="$3"
+scale="${4:-1}"
 port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
-expected_title="Codex H73%/D15%/W56%"
-# The sample reply's daily pace is near its budget, which colours the title orange.
-title_colour="#FF9F0A"
+expected_title="Codex H08%/D03%/W90%"
+# The figure's red, which the calm week's green title does not share.
+figure_colour="#FF453A"
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -22,6 +26,7 @@ fi
 source "$source/scripts/lib/background_processes.sh"
 source "$source/scripts/lib/virtual_screen.sh"
 source "$source/scripts/lib/screen_colour.sh"
+source "$source/scripts/lib/xsettings.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -33,7 +38,7 @@ fail() {
     exit 1
 }
 
-for program in xfce4-panel xfwm4 xfdesktop; do
+for program in xfce4-panel xfwm4 xfdesktop xfsettingsd; do
     command -v "$program" >/dev/null 2>&1 || fail "$program is not installed (scripts/setup.sh installs it)"
 done
 
@@ -51,12 +56,13 @@ app="$prefix/bin/tallyfin-loopback"
 
 "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port "$port" --port-file "$tmp/port" \
-    --reply-file "$source/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
+    --reply-file "$source/tools/usage_server/nearly-spent-usage.json" --log "$tmp/requests.txt" \
     >"$tmp/server.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || fail "the usage server did not start on port $port"
 
-start_virtual_screen 1280x800 || fail "Xvfb did not start"
+# A screen of the size that the scale is made for: the desktop is laid out as at 1x.
+start_virtual_screen "$((1280 * scale))x$((800 * scale))" || fail "Xvfb did not start"
 
 # A throw-away user: the panel's settings come from its own xfconf channel file. The bus starts
 # xfconfd on demand with the bus's own environment, so the folders are set before the bus.
@@ -65,6 +71,15 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CA
 channels="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
 mkdir -p "$HOME/.codex" "$channels"
 cp "$source/tests/app/xfce4-panel.xml" "$channels/xfce4-panel.xml"
+# Settings > Appearance > Window Scaling, as xfsettingsd publishes it to GTK (and to the app).
+cat >"$channels/xsettings.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xsettings" version="1.0">
+  <property name="Gdk" type="empty">
+    <property name="WindowScalingFactor" type="int" value="$scale"/>
+  </property>
+</channel>
+XML
 printf '{"tokens": {"access_token": "xfce-sample-token"}}\n' >"$HOME/.codex/auth.json"
 
 dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$tmp/bus" 2>"$tmp/dbus.log" &
@@ -74,6 +89,10 @@ export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 
 xfwm4 >"$tmp/xfwm4.log" 2>&1 &
 pids+=($!)
+# As in a session, the settings are out before the panel starts, which takes its size once.
+xfsettingsd --no-daemon >"$tmp/xfsettingsd.log" 2>&1 &
+pids+=($!)
+wait_until 20 xsettings_published || fail "xfsettingsd published no settings"
 # The desktop window takes the focus when clicked, so that other windows lose it, as in a session.
 xfdesktop >"$tmp/xfdesktop.log" 2>&1 &
 pids+=($!)
@@ -83,6 +102,14 @@ wait_until 20 on_bus org.kde.StatusNotifierWatcher || fail "the panel's tray reg
 panel_window() { xdotool search --onlyvisible --classname '^xfce4-panel$' 2>/dev/null | head -n 1; }
 panel_shown() { [ -n "$(panel_window)" ]; }
 wait_until 10 panel_shown || fail "the panel shows no window"
+# The panel's size of 28 (xfce4-panel.xml, a pixel more with its border) at the window scaling,
+# once xfsettingsd has told it; the app reads the scale once, as it starts.
+panel_height=$((28 * scale))
+panel_scaled() {
+    eval "$(xdotool getwindowgeometry --shell "$(panel_window)")" &&
+        [ "$HEIGHT" -ge "$panel_height" ] && [ "$HEIGHT" -lt $((panel_height + 28)) ]
+}
+wait_until 20 panel_scaled || fail "the panel is $HEIGHT pixels high, not about $panel_height"
 eval "$(xdotool getwindowgeometry --shell "$(panel_window)")"
 panel_geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
 
@@ -104,9 +131,9 @@ xdotool mousemove 640 600
 wait_until 10 not_visible_named '^Tallyfin$' || fail "the splash window did not go away"
 item_in_tray() {
     import -window root "$tmp/tray.png" 2>/dev/null &&
-        item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$title_colour")
+        item_box=$(colour_box "$tmp/tray.png" "$panel_geometry" "$figure_colour")
 }
-wait_until 20 item_in_tray || fail "no $title_colour pixels in the panel ($panel_geometry): see $tmp/tray.png"
+wait_until 20 item_in_tray || fail "no $figure_colour pixels in the panel ($panel_geometry): see $tmp/tray.png"
 read -r item_x item_y item_width item_height <<<"$item_box"
 echo "the item shows at ${item_width}x${item_height}+${item_x}+${item_y} in the panel"
 
@@ -117,7 +144,15 @@ usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | 
 xdotool mousemove 640 600
 sleep 0.5
 import -window root "$tmp/panel-open.png"
+if [ -n "${TALLYFIN_XFCE_PICTURES:-}" ]; then
+    mkdir -p "$TALLYFIN_XFCE_PICTURES"
+    cp "$tmp/panel-open.png" "$TALLYFIN_XFCE_PICTURES/xfce-panel-${scale}x.png"
+fi
 eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+# The panel's width in the app's own pixels, as the source sets it, at the desktop's scale.
+panel_points=$(sed -n 's/.*int panelWidth = \([0-9]*\);.*/\1/p' "$source/src/panels/usage_panel_view.h")
+[ "$WIDTH" -ge $((panel_points * scale)) ] && [ "$WIDTH" -lt $((panel_points * (scale + 1))) ] ||
+    fail "the panel is $WIDTH pixels wide; at a scale of $scale it is $((panel_points * scale))"
 [ "$Y" -ge $((item_y + item_height)) ] ||
     fail "the panel's top is at y=$Y, above the item's bottom edge at y=$((item_y + item_height))"
 [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] ||
@@ -138,5 +173,13 @@ tooltip_title_is() {
 }
 wait_until 20 tooltip_title_is "$expected_title" ||
     fail "the item's tooltip title is not '$expected_title': $(tooltip_reply | tr -s ' \n' ' ')"
+tooltip_reply | grep -q '5-hour allowance at this pace: runs out in' ||
+    fail "the tooltip does not name the 5-hour allowance: $(tooltip_reply | tr -s ' \n' ' ')"
+status_reply() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Status 2>&1
+}
+status_reply | grep -q 'string "NeedsAttention"' ||
+    fail "the item does not ask for attention: $(status_reply | tr -s ' \n' ' ')"
 
 echo "PASSED"

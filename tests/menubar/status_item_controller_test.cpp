@@ -296,12 +296,42 @@ TEST_F(StatusItemControllerTest, TheMenuCommandsDoWhatThePanelsDo) {
     EXPECT_EQ(quits_, 1);
 }
 
-TEST_F(StatusItemControllerTest, TheIconCarriesTheFiveHourFigure) {
+// Icon-only trays show the 5-hour figure; its colour warns as that allowance runs low, whatever
+// the weekly pace, and the item calls for attention while either allowance is nearly spent.
+TEST_F(StatusItemControllerTest, TheIconCarriesTheFiveHourFigureInItsOwnColour) {
     queue_.runUntilIdle();
-    EXPECT_EQ(lastTitle().iconFigure, "--");
-    fetches_.finish(usageRecord(97.4, 36));
+    EXPECT_EQ(lastTitle().figure, (TrayFigure{"--", Palette::label()}));
+    EXPECT_FALSE(lastTitle().needsAttention);
+    const struct {
+        double fiveHourUsed;
+        double weeklyUsed;
+        TrayFigure figure;
+        bool attention;
+    } steps[] = {
+        {27, 36, {"73", Palette::label()}, false},
+        {74, 36, {"26", Palette::label()}, false},
+        {75, 36, {"25", Palette::orange()}, false},
+        {89, 36, {"11", Palette::orange()}, false},
+        // A calm week (green title) with 8 % of the 5-hour allowance left.
+        {92, 10, {"8", Palette::red()}, true},
+        {100, 36, {"0", Palette::red()}, true},
+        {27, 91, {"73", Palette::label()}, true},
+        {27, 36, {"73", Palette::label()}, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.figure.text.toStdString());
+        viewModel_->refresh();
+        fetches_.finish(usageRecord(step.fiveHourUsed, step.weeklyUsed));
+        queue_.runUntilIdle();
+        EXPECT_EQ(lastTitle().figure, step.figure);
+        EXPECT_EQ(lastTitle().needsAttention, step.attention);
+    }
+    // The tooltip's second line names the allowance that runs out first.
+    viewModel_->refresh();
+    fetches_.finish(usageRecord(92, 10));
     queue_.runUntilIdle();
-    EXPECT_EQ(lastTitle().iconFigure, "03");
+    EXPECT_TRUE(item_->toolTip.contains("\n5-hour allowance at this pace: runs out in"))
+        << item_->toolTip.toStdString();
 }
 
 // The click that took the activation from the open panel closed it, and must not open it again.

@@ -128,18 +128,20 @@ private:
     std::unique_ptr<icu::TimeZone> savedZone_;
 };
 
-TEST_F(StatusToolTip, ExplainsTheLastFailureThenTellsTheWeeklyForecast) {
+TEST_F(StatusToolTip, ExplainsTheLastFailureThenTellsTheForecastOfTheFirstToRunOut) {
     // 2026-03-02 09:05:00 UTC, a Monday
     const WallTime success{std::chrono::seconds{1'772'442'300}};
     const std::string failure = "Codex usage is temporarily unavailable.";
     const QString greeting = "Tallyfin \u2014 Your Codex usage. At a glance.";
-    const RunOutForecast lasts{};
-    const RunOutForecast onWednesday{2 * 86'400.0};
-    const RunOutForecast soon{3.5 * 3600};
+    const AllowanceForecast weekLasts{AllowanceWindow::weekly, {}};
+    const AllowanceForecast weekOnWednesday{AllowanceWindow::weekly, {2 * 86'400.0}};
+    const AllowanceForecast weekSoon{AllowanceWindow::weekly, {3.5 * 3600}};
+    const AllowanceForecast fiveHoursSoon{AllowanceWindow::fiveHour, {20 * 60.0}};
+    const AllowanceForecast fiveHoursLast{AllowanceWindow::fiveHour, {}};
     struct Case {
         std::optional<std::string> error;
         std::optional<WallTime> lastSuccess;
-        std::optional<RunOutForecast> forecast;
+        std::optional<AllowanceForecast> forecast;
         QString expected;
     };
     const Case cases[] = {
@@ -149,13 +151,17 @@ TEST_F(StatusToolTip, ExplainsTheLastFailureThenTellsTheWeeklyForecast) {
         {failure, success, std::nullopt,
          "Codex usage is temporarily unavailable. Last successful refresh: Mar 2, 2026, "
          "9:05\u202FAM."},
-        {std::nullopt, success, lasts,
+        {std::nullopt, success, weekLasts,
          greeting + "\nWeekly allowance at this pace: lasts until reset"},
-        {std::nullopt, success, onWednesday,
+        {std::nullopt, success, weekOnWednesday,
          greeting + "\nWeekly allowance at this pace: runs out Wed 9:05\u202FAM"},
-        {failure, std::nullopt, soon,
+        {failure, std::nullopt, weekSoon,
          "Codex usage is temporarily unavailable.\nWeekly allowance at this pace: runs out in 3 "
          "hours"},
+        {std::nullopt, success, fiveHoursSoon,
+         greeting + "\n5-hour allowance at this pace: runs out in 20 minutes"},
+        {std::nullopt, success, fiveHoursLast,
+         greeting + "\n5-hour allowance at this pace: lasts until reset"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());

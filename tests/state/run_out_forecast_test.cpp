@@ -65,5 +65,54 @@ TEST(RunOutForecastTest, RunsOutWhenThePaceSoFarUsesUpTheRestBeforeTheReset) {
     }
 }
 
+// The tooltip names one allowance: the one that runs out first, else the weekly one.
+TEST(RunOutForecastTest, FirstRunOutNamesTheAllowanceThatRunsOutFirst) {
+    using enum AllowanceWindow;
+    // 5-hour windows two hours in with three hours to go; weekly ones three days in.
+    const auto fiveHours = [](double used) { return windowOf(used, 5 * hour, 3 * hour); };
+    const auto week = [](double used) { return windowOf(used, 7 * day, 4 * day); };
+    const auto usageOf = [](std::optional<UsageWindow> primary,
+                            std::optional<UsageWindow> secondary) {
+        return CodexUsage{RateLimit{true, false, primary, secondary}, std::nullopt};
+    };
+    const struct {
+        const char* name;
+        std::optional<CodexUsage> usage;
+        std::optional<AllowanceForecast> first;
+    } cases[] = {
+        {"no record", std::nullopt, std::nullopt},
+        {"no rate limit", CodexUsage{}, std::nullopt},
+        {"both last: the weekly one", usageOf(fiveHours(10), week(10)),
+         AllowanceForecast{weekly, {}}},
+        // 92 % in two hours leaves 8 % for 10 minutes, three hours before the reset.
+        {"a calm week, a spent 5-hour allowance", usageOf(fiveHours(92), week(10)),
+         AllowanceForecast{fiveHour, {8 * 2 * hour / 92}}},
+        {"the week runs out, the 5-hour allowance lasts", usageOf(fiveHours(10), week(60)),
+         AllowanceForecast{weekly, {2 * day}}},
+        {"both run out, the 5-hour one first", usageOf(fiveHours(92), week(60)),
+         AllowanceForecast{fiveHour, {8 * 2 * hour / 92}}},
+        {"both run out, the week first", usageOf(fiveHours(50), windowOf(99, 7 * day, 4 * day)),
+         AllowanceForecast{weekly, {3 * day / 99}}},
+        {"both spent: the 5-hour one", usageOf(fiveHours(100), week(100)),
+         AllowanceForecast{fiveHour, {0}}},
+        {"no weekly window", usageOf(fiveHours(10), std::nullopt), AllowanceForecast{fiveHour, {}}},
+        {"no 5-hour window", usageOf(std::nullopt, week(10)), AllowanceForecast{weekly, {}}},
+        {"no pace in either", usageOf(UsageWindow{}, UsageWindow{}), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<AllowanceForecast> first = firstRunOutForecast(c.usage, now);
+        ASSERT_EQ(first.has_value(), c.first.has_value());
+        if (!first) {
+            continue;
+        }
+        EXPECT_EQ(first->window, c.first->window);
+        ASSERT_EQ(first->forecast.runsOutIn.has_value(), c.first->forecast.runsOutIn.has_value());
+        if (first->forecast.runsOutIn) {
+            EXPECT_NEAR(*first->forecast.runsOutIn, *c.first->forecast.runsOutIn, 1e-6);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tallyfin

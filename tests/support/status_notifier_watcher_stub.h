@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <functional>
 
-// A stand-in for the desktop's org.kde.StatusNotifierWatcher: it accepts every item and host
-// and reports each item registration to a callback.
+// A stand-in for the desktop's org.kde.StatusNotifierWatcher: it accepts every item and reports
+// each registration to a callback. It starts with a host, as a desktop's tray does, unless told
+// to wait for one, and speaks the protocol's version 0 unless told otherwise.
 class StatusNotifierWatcherStub final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -17,8 +18,11 @@ public:
     StatusNotifierWatcherStub(QObject& owner, std::function<void(const QString&)> itemRegistered);
 
     [[nodiscard]] QStringList registeredItems() const { return items_; }
-    [[nodiscard]] bool isHostRegistered() const { return true; }
-    [[nodiscard]] int protocolVersion() const { return 0; }
+    [[nodiscard]] bool isHostRegistered() const { return hostRegistered_; }
+    [[nodiscard]] int protocolVersion() const { return protocolVersion_; }
+
+    void setHostRegistered(bool registered);
+    void setProtocolVersion(int version) { protocolVersion_ = version; }
 
 public Q_SLOTS:
     void RegisterStatusNotifierItem(const QString& service);
@@ -27,8 +31,11 @@ public Q_SLOTS:
 Q_SIGNALS:
     void StatusNotifierItemRegistered(const QString& service);
     void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
 
 private:
     std::function<void(const QString&)> itemRegistered_;
     QStringList items_;
+    bool hostRegistered_ = true;
+    int protocolVersion_ = 0;
 };

@@ -105,9 +105,10 @@ bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapsh
     return saved;
 }
 
-// The status item's icons as a tray shows them: the figure where the host draws no title, the
-// symbol where it does, at the sizes trays use, on a dark and a light panel, enlarged without
-// smoothing so that each pixel shows.
+// The status item's icons as a tray shows them: the figure where the host draws no title (in the
+// colour of the share it shows, and marked while an allowance is nearly spent), the symbol where it
+// does, at the sizes trays use, on a dark and a light panel, enlarged without smoothing so that
+// each pixel shows.
 bool saveTrayIcons(const QDir& folder) {
     constexpr int sizes[] = {16, 22, 24};
     constexpr int zoom = 4;
@@ -115,11 +116,13 @@ bool saveTrayIcons(const QDir& folder) {
     struct Icon {
         QString figure;  // empty for the symbol
         QColor color;
+        bool attention;
     };
     const Icon icons[] = {
-        {"73", tallyfin::Palette::green()}, {"08", tallyfin::Palette::orange()},
-        {"100", tallyfin::Palette::red()},  {"--", tallyfin::Palette::label()},
-        {"", tallyfin::Palette::green()},
+        {"73", tallyfin::Palette::label(), false}, {"25", tallyfin::Palette::orange(), false},
+        {"8", tallyfin::Palette::red(), true},     {"100", tallyfin::Palette::label(), false},
+        {"73", tallyfin::Palette::label(), true},  {"--", tallyfin::Palette::label(), false},
+        {"", tallyfin::Palette::green(), false},   {"", tallyfin::Palette::green(), true},
     };
     const QColor panels[] = {QColor(0x2B, 0x2B, 0x2B), QColor(0xEE, 0xEE, 0xEE)};
     const int rowHeight = (24 + gap) * zoom;
@@ -134,9 +137,16 @@ bool saveTrayIcons(const QDir& folder) {
             int x = static_cast<int>(column) * cellWidth + gap * zoom;
             for (const int size : sizes) {
                 const Icon& icon = icons[column];
-                const QImage image = icon.figure.isEmpty()
-                                         ? tallyfin::barChartSymbol(size, icon.color).toImage()
-                                         : tallyfin::figureIcon(size, icon.figure, icon.color);
+                QImage image;
+                if (icon.figure.isEmpty()) {
+                    image = tallyfin::barChartSymbol(
+                                size, icon.attention ? tallyfin::Palette::red() : icon.color)
+                                .toImage();
+                } else {
+                    image = icon.attention
+                                ? tallyfin::attentionFigureIcon(size, icon.figure, icon.color)
+                                : tallyfin::figureIcon(size, icon.figure, icon.color);
+                }
                 const QRect target(x, static_cast<int>(row) * rowHeight + gap * zoom / 2,
                                    size * zoom, size * zoom);
                 painter.drawImage(target, image);

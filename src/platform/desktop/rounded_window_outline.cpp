@@ -1,11 +1,35 @@
 #include "platform/desktop/rounded_window_outline.h"
 
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
 #include <QEvent>
-#include <QPainterPath>
-#include <QRegion>
+#include <QGuiApplication>
 #include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/desktop/rounded_outline_rows.h"
 
 namespace tallyfin {
+namespace {
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+std::int16_t coordinate(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+std::uint16_t extent(int value) {
+    return static_cast<std::uint16_t>(
+        std::clamp<int>(value, 0, std::numeric_limits<std::uint16_t>::max()));
+}
+
+}  // namespace
 
 RoundedWindowOutline::RoundedWindowOutline(QWidget& window, qreal radius,
                                            std::function<void(bool)> changed)
@@ -23,23 +47,41 @@ RoundedWindowOutline::RoundedWindowOutline(QWidget& window, qreal radius,
     apply();
 }
 
+// The native window is made anew each time the window is shown after it gave it back, and the
+// shape goes with it, so it is set again at each show (before the window is mapped).
 bool RoundedWindowOutline::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize) {
+    if (watched == &window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         apply();
     }
     return false;
 }
 
+// Qt would scale a widget's mask from its own pixels to the screen's, in steps of two at a
+// scale of 2; the X shape is set in the screen's pixels instead.
 void RoundedWindowOutline::apply() {
-    if (watch_.isCompositing()) {
-        window_.clearMask();
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr || !window_.testAttribute(Qt::WA_WState_Created)) {
         return;
     }
-    const QRectF outline(window_.rect());
-    const qreal radius = std::min({radius_, outline.width() / 2, outline.height() / 2});
-    QPainterPath path;
-    path.addRoundedRect(outline, radius, radius);
-    window_.setMask(QRegion(path.toFillPolygon().toPolygon()));
+    const auto id = static_cast<xcb_window_t>(window_.winId());
+    if (watch_.isCompositing()) {
+        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_NONE);
+        xcb_flush(connection);
+        return;
+    }
+    const qreal ratio = window_.devicePixelRatioF();
+    const std::vector<QRect> rows =
+        roundedOutlineRows(QSizeF(window_.size()) * ratio, radius_ * ratio);
+    std::vector<xcb_rectangle_t> rectangles;
+    rectangles.reserve(rows.size());
+    for (const QRect& row : rows) {
+        rectangles.push_back(
+            {coordinate(row.x()), coordinate(row.y()), extent(row.width()), extent(row.height())});
+    }
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                         static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
+    xcb_flush(connection);
 }
 
 }  // namespace tallyfin

@@ -9,9 +9,10 @@
 namespace tallyfin {
 
 // The rounded outline of a frameless window whose corners are transparent: where a compositing
-// manager blends the corners nothing is needed, and where none runs (the corners would come out
-// black) a shape mask of the same outline cuts them away. Follows the compositor as it comes and
-// goes, and the window as it is resized.
+// manager blends the corners nothing is needed, and where none runs on the X screen (the corners
+// would come out black, the painted edge dark) a shape of the same outline, in the screen's own
+// pixels, cuts away every pixel that is not wholly inside it. Follows the compositor as it comes
+// and goes, and the window as it is resized and shown.
 class RoundedWindowOutline final : public QObject {
 public:
     // `radius` is clamped to half the window's shorter side. `changed` (optional) hears of each

@@ -24,9 +24,7 @@ QPainterPath digitsPath(const QString& figure) {
     return path;
 }
 
-}  // namespace
-
-QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
+QImage drawnFigure(int pixelSize, const QString& figure, const QColor& color, bool marked) {
     QImage image(pixelSize, pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QPainterPath path = digitsPath(figure);
@@ -37,21 +35,41 @@ QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
         return image;
     }
     const qreal side = pixelSize;
-    const qreal scale =
-        std::min(side * widthShare / digits.width(), side * heightShare / digits.height());
+    const qreal rim = std::max(1.0, side / 14);
+    const qreal barThickness = std::max(2.0, side / 8);
+    // A marked figure keeps clear of the bar, a little smaller where the square demands it.
+    const qreal height =
+        marked ? std::min(side * heightShare, side - barThickness - 4 * rim) : side * heightShare;
+    const qreal scale = std::min(side * widthShare / digits.width(), height / digits.height());
     QTransform placement;
-    placement.translate(side / 2, side / 2);
+    placement.translate(side / 2, marked ? (side - barThickness - rim) / 2 : side / 2);
     placement.scale(scale, scale);
     placement.translate(-bounds.center().x(), -bounds.center().y());
     const QPainterPath placed = placement.map(path);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal rim = std::max(1.0, side / 14);
     painter.strokePath(
         placed, QPen(Palette::iconRim(), 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(placed, color);
+    if (marked) {
+        // Along the bottom edge, with the digits' dark rim.
+        const QRectF bar(rim, side - barThickness - rim / 2, side - 2 * rim, barThickness);
+        painter.setPen(QPen(Palette::iconRim(), rim));
+        painter.setBrush(Palette::red());
+        painter.drawRect(bar);
+    }
     return image;
+}
+
+}  // namespace
+
+QImage figureIcon(int pixelSize, const QString& figure, const QColor& color) {
+    return drawnFigure(pixelSize, figure, color, false);
+}
+
+QImage attentionFigureIcon(int pixelSize, const QString& figure, const QColor& color) {
+    return drawnFigure(pixelSize, figure, color, true);
 }
 
 }  // namespace tallyfin

@@ -11,6 +11,7 @@
 
 #include "platform/statusitem/indicator_strip_x11.h"
 #include "platform/statusitem/status_menu_qmenu.h"
+#include "platform/style/control_look.h"
 #include "platform/style/palette.h"
 
 namespace tallyfin {
@@ -33,6 +34,8 @@ IndicatorStrip::IndicatorStrip()
     // Qt shows tooltips only in an active window unless told otherwise, and the strip never
     // becomes active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Its tooltip shows long before the panel, which would otherwise be the first to darken them.
+    useDarkToolTips();
     setFont(statusTitleFont());
 }
 

@@ -19,12 +19,23 @@ struct TitleRun {
     bool operator==(const TitleRun&) const = default;
 };
 
-// The status item's title: coloured runs, plus the base colour that tints its icon and the one
-// figure that an icon without the title shows ("73", or "--" with no data).
+// What a tray that draws no title shows in its place: the 5-hour figure ("73", "8", or "--" with
+// no data) in a colour of its own.
+struct TrayFigure {
+    QString text;
+    QColor color;
+
+    bool operator==(const TrayFigure&) const = default;
+};
+
+// The status item's title: coloured runs, plus the base colour that tints its icon beside a drawn
+// title, the figure an icon without the title shows, and whether an allowance is at or near its
+// limit, for which the item asks the user's attention.
 struct StyledTitle {
     std::vector<TitleRun> runs;
     QColor baseColor;
-    QString iconFigure;
+    TrayFigure figure;
+    bool needsAttention = false;
 
     [[nodiscard]] QString plainText() const;
     bool operator==(const StyledTitle&) const = default;

@@ -1,6 +1,10 @@
 #include "platform/statusitem/status_item_switcher.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 
 #include "platform/statusitem/indicator_strip.h"
 #include "platform/statusitem/status_notifier_item.h"
@@ -10,121 +14,243 @@ namespace tallyfin {
 namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+// The only version of the protocol there is; a watcher of another would not understand the item.
+constexpr int protocolVersion = 0;
+
+QDBusMessage busCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
+// Runs `answered` with the reply to `message` once it comes. The wait belongs to `owner`: it
+// ends unheard with it.
+template <typename Answered>
+void ask(QDBusConnection& bus, const QDBusMessage& message, QObject* owner, Answered answered) {
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(message), owner);
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, owner,
+                     [answered = std::move(answered)](QDBusPendingCallWatcher* call) mutable {
+                         call->deleteLater();
+                         answered(call->reply());
+                     });
+}
 
 }  // namespace
 
 StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus)
     : identity_(std::move(identity)), bus_(bus) {
-    connect(&bus_, &SessionBusLink::disconnected, this, [this] {
-        watcher_.reset();
-        useStrip();
-    });
-    connect(&bus_, &SessionBusLink::connected, this, [this] { followWatcher(); });
-    followWatcher();
+    connect(&bus_, &SessionBusLink::disconnected, this, [this] { leaveBus(); });
+    connect(&bus_, &SessionBusLink::connected, this, [this] { followBus(); });
+    followBus();
 }
 
 StatusItemSwitcher::~StatusItemSwitcher() = default;
 
+template <typename Change>
+void StatusItemSwitcher::toEach(Change change) {
+    if (notifierItem_) {
+        change(static_cast<StatusItem&>(*notifierItem_));
+    }
+    if (strip_) {
+        change(static_cast<StatusItem&>(*strip_));
+    }
+}
+
 void StatusItemSwitcher::setTitle(const StyledTitle& title) {
     title_ = title;
-    active_->setTitle(title);
+    toEach([&](StatusItem& item) { item.setTitle(title); });
 }
 
 void StatusItemSwitcher::setToolTip(const QString& text) {
     toolTip_ = text;
-    active_->setToolTip(text);
+    toEach([&](StatusItem& item) { item.setToolTip(text); });
 }
 
 void StatusItemSwitcher::setAccessibleLabel(const QString& text) {
     accessibleLabel_ = text;
-    active_->setAccessibleLabel(text);
+    toEach([&](StatusItem& item) { item.setAccessibleLabel(text); });
 }
 
 void StatusItemSwitcher::setClickHandler(ClickHandler handler) {
     clickHandler_ = std::move(handler);
-    active_->setClickHandler(clickHandler_);
+    toEach([&](StatusItem& item) { item.setClickHandler(clickHandler_); });
 }
 
 void StatusItemSwitcher::setMenu(const StatusMenu& menu) {
     menu_ = menu;
-    active_->setMenu(menu);
+    toEach([&](StatusItem& item) { item.setMenu(menu); });
 }
 
 void StatusItemSwitcher::setMenuHandler(StatusMenuHandler handler) {
     menuHandler_ = std::move(handler);
-    active_->setMenuHandler(menuHandler_);
+    toEach([&](StatusItem& item) { item.setMenuHandler(menuHandler_); });
 }
 
 QRect StatusItemSwitcher::anchorRect() const {
-    return active_->anchorRect();
+    if (strip_) {
+        return strip_->anchorRect();
+    }
+    return notifierItem_ ? notifierItem_->anchorRect() : QRect();
 }
 
-void StatusItemSwitcher::followWatcher() {
-    const auto bus = bus_.connection();
-    if (!bus || bus->interface() == nullptr) {
-        useStrip();
-        return;
-    }
-    watcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, *bus,
-                                                     QDBusServiceWatcher::WatchForOwnerChange);
-    // A host that takes the name straight from another keeps no list of the old one's items,
-    // so the item registers anew with it.
-    connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& newOwner) {
-                if (newOwner.isEmpty()) {
-                    useStrip();
-                } else {
-                    useNotifierItem();
-                }
-            });
-    if (bus->interface()->isServiceRegistered(watcherService)) {
-        useNotifierItem();
-    } else {
-        useStrip();
-    }
-}
-
-void StatusItemSwitcher::useNotifierItem() {
-    const auto bus = bus_.connection();
+// The item is exported once per connection and stays for as long as it lasts. Until the watcher
+// has answered, neither rendition shows: a strip that flashed up at every start on a desktop with
+// a tray would be worse than a moment without either.
+void StatusItemSwitcher::followBus() {
+    std::optional<QDBusConnection> bus = bus_.connection();
     if (!bus) {
         useStrip();
         return;
     }
-    active_.reset();
-    // A failure reported after the item was replaced concerns an item that is gone.
-    const int generation = ++itemGeneration_;
-    auto item = std::make_unique<StatusNotifierItem>(
-        *bus, identity_, trayIconStyleFor(*bus, watcherService), [this, generation] {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation == itemGeneration_) {
-                        useStrip();
-                    }
-                },
-                Qt::QueuedConnection);
+    notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_);
+    if (!notifierItem_->isExported()) {
+        notifierItem_.reset();
+        useStrip();
+        return;
+    }
+    hand(*notifierItem_);
+    watcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, *bus,
+                                                     QDBusServiceWatcher::WatchForOwnerChange);
+    connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (newOwner.isEmpty()) {
+                    watcherOwner_.clear();
+                    registered_ = false;
+                    useStrip();
+                } else {
+                    meetWatcher(newOwner);
+                }
+            });
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+        bus->connect(watcherService, watcherPath, watcherService, QString::fromLatin1(signal), this,
+                     SLOT(hostsChanged()));
+    }
+    ask(*bus, busCall(QStringLiteral("GetNameOwner")) << watcherService, watcher_.get(),
+        [this](const QDBusMessage& reply) {
+            const QString owner =
+                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                    ? reply.arguments().constFirst().toString()
+                    : QString();
+            if (owner.isEmpty()) {
+                if (watcherOwner_.isEmpty()) {
+                    useStrip();
+                }
+            } else {
+                meetWatcher(owner);
+            }
         });
-    install(std::move(item));
+}
+
+void StatusItemSwitcher::leaveBus() {
+    watcher_.reset();
+    watcherOwner_.clear();
+    registered_ = false;
+    notifierItem_.reset();
+    useStrip();
+}
+
+// The owner's name comes both from the question asked at start and from the bus's notice of a
+// new owner; the item registers once with each owner.
+void StatusItemSwitcher::meetWatcher(const QString& owner) {
+    if (owner == watcherOwner_) {
+        return;
+    }
+    watcherOwner_ = owner;
+    registered_ = false;
+    askHosts(owner);
+}
+
+void StatusItemSwitcher::hostsChanged() {
+    if (!watcherOwner_.isEmpty()) {
+        askHosts(watcherOwner_);
+    }
+}
+
+// A watcher with no host draws nothing: the strip stands in until a host registers.
+void StatusItemSwitcher::askHosts(const QString& owner) {
+    std::optional<QDBusConnection> bus = bus_.connection();
+    if (!bus || !watcher_) {
+        return;
+    }
+    const QDBusMessage request =
+        QDBusMessage::createMethodCall(owner, watcherPath,
+                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("GetAll"))
+        << watcherService;
+    ask(*bus, request, watcher_.get(), [this, owner](const QDBusMessage& reply) {
+        if (owner != watcherOwner_) {
+            return;
+        }
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            useStrip();
+            return;
+        }
+        const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+        const QVariant version = properties.value(QStringLiteral("ProtocolVersion"));
+        const bool understood = !version.isValid() || version.toInt() == protocolVersion;
+        const bool hosted =
+            properties.value(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
+        if (!understood || !hosted) {
+            useStrip();
+        } else if (registered_) {
+            useNotifierItem();
+        } else {
+            registered_ = true;
+            askHostProgram(owner);
+        }
+    });
+}
+
+// The icon suits the host before the host first reads it.
+void StatusItemSwitcher::askHostProgram(const QString& owner) {
+    std::optional<QDBusConnection> bus = bus_.connection();
+    if (!bus || !watcher_) {
+        return;
+    }
+    ask(*bus, busCall(QStringLiteral("GetConnectionUnixProcessID")) << owner, watcher_.get(),
+        [this, owner](const QDBusMessage& reply) {
+            if (owner != watcherOwner_ || !notifierItem_) {
+                return;
+            }
+            const bool known =
+                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+            notifierItem_->setIconStyle(
+                known ? trayIconStyleForProcess(reply.arguments().constFirst().toUInt())
+                      : TrayIconStyle::figure);
+            // As KDE's own items do, the item counts as shown once a watcher with a host knows
+            // of it: GNOME's extension answers only once the icon is in its panel, which on a
+            // busy login can take longer than a call may wait. Only a refusal brings the strip.
+            useNotifierItem();
+            notifierItem_->registerWith(owner, [this, owner](bool refused) {
+                if (owner == watcherOwner_ && refused) {
+                    registered_ = false;
+                    useStrip();
+                }
+            });
+        });
+}
+
+void StatusItemSwitcher::useNotifierItem() {
+    strip_.reset();
 }
 
 void StatusItemSwitcher::useStrip() {
-    if (dynamic_cast<IndicatorStrip*>(active_.get()) != nullptr) {
+    if (strip_) {
         return;
     }
-    active_.reset();
-    ++itemGeneration_;
-    install(std::make_unique<IndicatorStrip>());
+    strip_ = std::make_unique<IndicatorStrip>();
+    hand(*strip_);
 }
 
-void StatusItemSwitcher::install(std::unique_ptr<StatusItem> item) {
-    active_ = std::move(item);
-    active_->setClickHandler(clickHandler_);
-    active_->setMenuHandler(menuHandler_);
-    active_->setMenu(menu_);
-    active_->setAccessibleLabel(accessibleLabel_);
-    active_->setToolTip(toolTip_);
+void StatusItemSwitcher::hand(StatusItem& item) const {
+    item.setClickHandler(clickHandler_);
+    item.setMenuHandler(menuHandler_);
+    item.setMenu(menu_);
+    item.setAccessibleLabel(accessibleLabel_);
+    item.setToolTip(toolTip_);
     if (!title_.runs.empty()) {
-        active_->setTitle(title_);
+        item.setTitle(title_);
     }
 }
 

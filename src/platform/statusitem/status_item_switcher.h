@@ -10,11 +10,18 @@
 
 namespace tallyfin {
 
-// The status item the desktop can show: a StatusNotifierItem while a StatusNotifierWatcher is on
-// the session bus, the indicator strip otherwise. Follows the watcher as it comes, goes or
-// changes hands, and the bus itself as it goes and comes back, and hands the current title,
-// tooltip, label, menu and handlers to whichever rendition is in use.
+class IndicatorStrip;
+class StatusNotifierItem;
+
+// The status item the desktop can show: a StatusNotifierItem while a StatusNotifierWatcher of the
+// protocol's version, with a host to draw its items, has taken the item; the indicator strip
+// otherwise. Follows the watcher as it comes, goes or changes hands, its hosts as they come and
+// go, and the bus itself as it goes and comes back, and hands the current title, tooltip, label,
+// menu and handlers to both renditions. Every question to the bus is asked without waiting, so
+// a desktop busy starting up never holds up the app. Main thread only.
 class StatusItemSwitcher final : public QObject, public StatusItem {
+    Q_OBJECT
+
 public:
     StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus);
     ~StatusItemSwitcher() override;
@@ -27,23 +34,38 @@ public:
     void setMenuHandler(StatusMenuHandler handler) override;
     [[nodiscard]] QRect anchorRect() const override;
 
+private Q_SLOTS:
+    // The watcher's word that the hosts it knows changed.
+    void hostsChanged();
+
 private:
-    void followWatcher();
+    void followBus();
+    void leaveBus();
+    void meetWatcher(const QString& owner);
+    void askHosts(const QString& owner);
+    void askHostProgram(const QString& owner);
     void useNotifierItem();
     void useStrip();
-    void install(std::unique_ptr<StatusItem> item);
+    void hand(StatusItem& item) const;
+    // Applies `change` to the item on the bus and to the strip, whichever are there.
+    template <typename Change>
+    void toEach(Change change);
 
     StatusItemIdentity identity_;
     SessionBusLink& bus_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
-    std::unique_ptr<StatusItem> active_;
+    // The unique name of the watcher in charge, and whether the item registered with it (or is
+    // about to), which it does once.
+    QString watcherOwner_;
+    bool registered_ = false;
+    std::unique_ptr<StatusNotifierItem> notifierItem_;
+    std::unique_ptr<IndicatorStrip> strip_;
     StyledTitle title_;
     QString toolTip_;
     QString accessibleLabel_;
     ClickHandler clickHandler_;
     StatusMenu menu_;
     StatusMenuHandler menuHandler_;
-    int itemGeneration_ = 0;
 };
 
 }  // namespace tallyfin

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <memory>
 
+#include "platform/style/palette.h"
+
 namespace tallyfin {
 namespace {
 
@@ -15,6 +17,12 @@ QString escapedText(QString label) {
 
 void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler) {
     qmenu.clear();
+    // The menu opens beside the app's dark surfaces, whatever the desktop's colours. Qt's own
+    // style etches a disabled entry (the title) with the light colour, which on a dark menu
+    // reads as a blur.
+    QPalette palette = Palette::darkPalette();
+    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    qmenu.setPalette(palette);
     const auto shared = std::make_shared<const StatusMenuHandler>(std::move(handler));
     for (const StatusMenuEntry& entry : menu.entries) {
         if (entry.kind == StatusMenuEntry::Kind::separator) {

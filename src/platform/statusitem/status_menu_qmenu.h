@@ -6,9 +6,9 @@
 
 namespace tallyfin {
 
-// Replaces the actions of `qmenu` with the entries of `menu`. Choosing an action hands its command
-// to `handler` on the next turn of the event loop, once the menu has closed; the actions keep
-// showing `menu` until they are filled again.
+// Replaces the actions of `qmenu` with the entries of `menu`, in the app's dark look. Choosing an
+// action hands its command to `handler` on the next turn of the event loop, once the menu has
+// closed; the actions keep showing `menu` until they are filled again.
 void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler);
 
 }  // namespace tallyfin

@@ -17,18 +17,23 @@
 #include "platform/statusitem/status_menu_qmenu.h"
 #include "platform/statusitem/status_notifier_item_adaptor.h"
 #include "platform/style/bar_chart_symbol.h"
+#include "platform/style/palette.h"
 
 namespace tallyfin {
 namespace {
 
 constexpr int iconSizes[] = {16, 22, 24, 32, 48};
 
-SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title) {
+SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title, bool attention) {
     SniIconPixmapList icons;
     for (const int size : iconSizes) {
-        const QImage image = style == TrayIconStyle::figure
-                                 ? figureIcon(size, title.iconFigure, title.baseColor)
-                                 : barChartSymbol(size, title.baseColor).toImage();
+        QImage image;
+        if (style == TrayIconStyle::figure) {
+            image = attention ? attentionFigureIcon(size, title.figure.text, title.figure.color)
+                              : figureIcon(size, title.figure.text, title.figure.color);
+        } else {
+            image = barChartSymbol(size, attention ? Palette::red() : title.baseColor).toImage();
+        }
         icons.append(SniIconPixmap::fromImage(image));
     }
     return icons;
@@ -44,27 +49,20 @@ QList<QRect> screenRects() {
 
 }  // namespace
 
-StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity,
-                                       TrayIconStyle iconStyle,
-                                       std::function<void()> registrationFailed)
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity)
     : bus_(std::move(bus)),
       identity_(std::move(identity)),
-      iconStyle_(iconStyle),
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
-      registrationFailed_(std::move(registrationFailed)),
       adaptor_(new StatusNotifierItemAdaptor(*this)),
       menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
       pointerView_(seesPointerOnlyOverOwnWindows() ? PointerView::ownWindowsOnly
                                                    : PointerView::everywhere) {
     registerStatusNotifierItemTypes();
     menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
-    if (!bus_.registerService(serviceName_) ||
-        !bus_.registerObject(QString::fromLatin1(objectPath), this,
-                             QDBusConnection::ExportAdaptors)) {
-        QMetaObject::invokeMethod(this, registrationFailed_, Qt::QueuedConnection);
-        return;
-    }
-    announce();
+    drawIcons();
+    exported_ =
+        bus_.registerService(serviceName_) &&
+        bus_.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportAdaptors);
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -73,36 +71,58 @@ StatusNotifierItem::~StatusNotifierItem() {
     bus_.unregisterService(serviceName_);
 }
 
-void StatusNotifierItem::announce() {
+void StatusNotifierItem::registerWith(const QString& watcher, Registered done) {
     const QDBusMessage request =
-        QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                       QStringLiteral("/StatusNotifierWatcher"),
+        QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
                                        QStringLiteral("org.kde.StatusNotifierWatcher"),
                                        QStringLiteral("RegisterStatusNotifierItem"))
         << serviceName_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [failed = registrationFailed_](QDBusPendingCallWatcher* call) {
+            [done = std::move(done)](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
-                if (call->isError() && failed) {
-                    failed();
-                }
+                done(call->isError() && call->error().type() != QDBusError::NoReply &&
+                     call->error().type() != QDBusError::Timeout);
             });
 }
 
+void StatusNotifierItem::setIconStyle(TrayIconStyle style) {
+    if (style == iconStyle_) {
+        return;
+    }
+    iconStyle_ = style;
+    drawIcons();
+    Q_EMIT adaptor_->NewIcon();
+    Q_EMIT adaptor_->NewAttentionIcon();
+}
+
+void StatusNotifierItem::drawIcons() {
+    iconPixmaps_ = iconsFor(iconStyle_, title_, false);
+    attentionIconPixmaps_ = iconsFor(iconStyle_, title_, true);
+}
+
+// Hosts read a New* signal as "read this property, its name, pixmap and description again", and
+// GNOME's extension reads each icon's description with it, so a new title text renews the icons
+// too. The attention icon comes before the status that shows it.
 void StatusNotifierItem::setTitle(const StyledTitle& title) {
     if (title == title_) {
         return;
     }
     const bool labelChanged = title.plainText() != title_.plainText();
-    const QString previousFigure = title_.iconFigure;
-    const bool iconChanged =
-        title.baseColor != title_.baseColor || iconPixmaps_.isEmpty() ||
-        (iconStyle_ == TrayIconStyle::figure && title.iconFigure != previousFigure);
+    const bool iconsChanged = iconStyle_ == TrayIconStyle::figure
+                                  ? title.figure != title_.figure
+                                  : title.baseColor != title_.baseColor;
+    const bool statusChanged = title.needsAttention != title_.needsAttention;
     title_ = title;
-    if (iconChanged) {
-        iconPixmaps_ = iconsFor(iconStyle_, title_);
+    if (iconsChanged) {
+        drawIcons();
+    }
+    if (iconsChanged || labelChanged) {
         Q_EMIT adaptor_->NewIcon();
+        Q_EMIT adaptor_->NewAttentionIcon();
+    }
+    if (statusChanged) {
+        Q_EMIT adaptor_->NewStatus(adaptor_->status());
     }
     if (labelChanged) {
         Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(),

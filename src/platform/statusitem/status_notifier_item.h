@@ -11,30 +11,36 @@
 #include "platform/statusitem/status_item.h"
 #include "platform/statusitem/status_item_identity.h"
 #include "platform/statusitem/status_notifier_item_types.h"
+#include "platform/statusitem/tray_icon_style.h"
 
 namespace tallyfin {
 
 class DBusMenuExporter;
 class StatusNotifierItemAdaptor;
 
-// What the item's icon shows. Hosts that draw the Ayatana label beside the icon (GNOME Shell's
-// AppIndicator extension) get the bar-chart symbol, so the title is not repeated; every other
-// host shows only the icon, which then carries the 5-hour figure.
-enum class TrayIconStyle { symbol, figure };
-
-// The status item as a StatusNotifierItem on the session bus, announced to the desktop's
-// org.kde.StatusNotifierWatcher, with its menu exported beside it. The host shows the icon
-// (tinted with the title's base colour), the tooltip with the plain title as its heading and,
-// where it supports the Ayatana label, the plain title text.
+// The status item as a StatusNotifierItem on the session bus, with its menu exported beside it.
+// It holds its bus name and objects for as long as it lives, and registers with each watcher it
+// is asked to, so a host that comes, goes or hands over its name never sees the item vanish and
+// come back under the same name. The host shows the icon, the tooltip with the plain title as
+// its heading and, where it supports the Ayatana label, the plain title text.
 class StatusNotifierItem final : public QObject, public StatusItem {
 public:
     static constexpr auto objectPath = "/StatusNotifierItem";
 
-    // Claims the item's bus name, exports the item and its menu and registers it with the
-    // watcher; `registrationFailed` runs later if any of that fails.
-    StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity, TrayIconStyle iconStyle,
-                       std::function<void()> registrationFailed);
+    // Tells whether the watcher refused the item; a watcher that gives no answer in time has not.
+    using Registered = std::function<void(bool refused)>;
+
+    // Claims the item's bus name and exports the item and its menu; isExported() tells whether
+    // that worked.
+    StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity);
     ~StatusNotifierItem() override;
+
+    [[nodiscard]] bool isExported() const { return exported_; }
+    [[nodiscard]] const QString& serviceName() const { return serviceName_; }
+
+    // Asks the watcher owned by `watcher` (a unique bus name) to list the item.
+    void registerWith(const QString& watcher, Registered done);
+    void setIconStyle(TrayIconStyle style);
 
     void setTitle(const StyledTitle& title) override;
     void setToolTip(const QString& text) override;
@@ -44,35 +50,38 @@ public:
     void setMenuHandler(StatusMenuHandler handler) override;
     [[nodiscard]] QRect anchorRect() const override;
 
-    // Asks the watcher to list the item again, as a new host needs it to.
-    void announce();
-
     // What the adaptor publishes.
     [[nodiscard]] const QString& appId() const { return identity_.appId; }
     [[nodiscard]] const QString& labelGuide() const { return identity_.labelGuide; }
     [[nodiscard]] const QString& accessibleLabel() const { return accessibleLabel_; }
     [[nodiscard]] QString label() const { return title_.plainText(); }
+    [[nodiscard]] bool needsAttention() const { return title_.needsAttention; }
     [[nodiscard]] const SniIconPixmapList& iconPixmaps() const { return iconPixmaps_; }
+    [[nodiscard]] const SniIconPixmapList& attentionIconPixmaps() const {
+        return attentionIconPixmaps_;
+    }
     [[nodiscard]] SniToolTip toolTip() const;
     [[nodiscard]] QString menuPath() const;
     void activate(int x, int y);
     void showContextMenu(int x, int y);
 
 private:
+    void drawIcons();
     void chooseFromMenu(int command);
 
     QDBusConnection bus_;
     StatusItemIdentity identity_;
-    TrayIconStyle iconStyle_;
+    TrayIconStyle iconStyle_ = TrayIconStyle::figure;
     QString serviceName_;
-    std::function<void()> registrationFailed_;
     StatusNotifierItemAdaptor* adaptor_;
     std::unique_ptr<DBusMenuExporter> menuExporter_;
+    bool exported_ = false;
     PointerView pointerView_;
     StyledTitle title_;
     QString toolTip_;
     QString accessibleLabel_;
     SniIconPixmapList iconPixmaps_;
+    SniIconPixmapList attentionIconPixmaps_;
     ClickHandler clickHandler_;
     StatusMenu menu_;
     StatusMenuHandler menuHandler_;

@@ -22,11 +22,16 @@ QString StatusNotifierItemAdaptor::title() const {
 }
 
 QString StatusNotifierItemAdaptor::status() const {
-    return QStringLiteral("Active");
+    return item_.needsAttention() ? QStringLiteral("NeedsAttention") : QStringLiteral("Active");
 }
 
 int StatusNotifierItemAdaptor::windowId() const {
     return 0;
+}
+
+// The icons travel as pixels; the item names none from a theme.
+QString StatusNotifierItemAdaptor::iconThemePath() const {
+    return {};
 }
 
 QString StatusNotifierItemAdaptor::iconName() const {
@@ -35,6 +40,34 @@ QString StatusNotifierItemAdaptor::iconName() const {
 
 SniIconPixmapList StatusNotifierItemAdaptor::iconPixmap() const {
     return item_.iconPixmaps();
+}
+
+QString StatusNotifierItemAdaptor::iconAccessibleDesc() const {
+    return item_.label();
+}
+
+QString StatusNotifierItemAdaptor::overlayIconName() const {
+    return {};
+}
+
+SniIconPixmapList StatusNotifierItemAdaptor::overlayIconPixmap() const {
+    return {};
+}
+
+QString StatusNotifierItemAdaptor::attentionIconName() const {
+    return {};
+}
+
+SniIconPixmapList StatusNotifierItemAdaptor::attentionIconPixmap() const {
+    return item_.attentionIconPixmaps();
+}
+
+QString StatusNotifierItemAdaptor::attentionAccessibleDesc() const {
+    return item_.label();
+}
+
+QString StatusNotifierItemAdaptor::attentionMovieName() const {
+    return {};
 }
 
 SniToolTip StatusNotifierItemAdaptor::toolTip() const {
@@ -55,6 +88,11 @@ QString StatusNotifierItemAdaptor::xAyatanaLabel() const {
 
 QString StatusNotifierItemAdaptor::xAyatanaLabelGuide() const {
     return item_.labelGuide();
+}
+
+// No place of its own among the host's items: the host's order holds.
+uint StatusNotifierItemAdaptor::xAyatanaOrderingIndex() const {
+    return 0;
 }
 
 void StatusNotifierItemAdaptor::Activate(int x, int y) {

@@ -1,20 +1,11 @@
 #include "platform/statusitem/tray_icon_style.h"
 
-#include <QDBusConnectionInterface>
 #include <QFile>
 
 namespace tallyfin {
 
-TrayIconStyle trayIconStyleFor(const QDBusConnection& bus, const QString& watcher) {
-    QDBusConnectionInterface* interface = bus.interface();
-    if (interface == nullptr) {
-        return TrayIconStyle::figure;
-    }
-    const QDBusReply<uint> pid = interface->servicePid(watcher);
-    if (!pid.isValid()) {
-        return TrayIconStyle::figure;
-    }
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+TrayIconStyle trayIconStyleForProcess(uint pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly)) {
         return TrayIconStyle::figure;
     }

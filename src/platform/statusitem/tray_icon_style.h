@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QString>
-
-#include "platform/statusitem/status_notifier_item.h"
 
 namespace tallyfin {
 
-// The icon that suits the host of the watcher on `bus`: the symbol for GNOME Shell, whose
-// AppIndicator extension draws the title beside the icon, the figure for every other host.
-[[nodiscard]] TrayIconStyle trayIconStyleFor(const QDBusConnection& bus, const QString& watcher);
+// What the item's icon shows. Hosts that draw the Ayatana label beside the icon (GNOME Shell's
+// AppIndicator extension) get the bar-chart symbol, so the title is not repeated; every other
+// host shows only the icon, which then carries the 5-hour figure.
+enum class TrayIconStyle { symbol, figure };
+
+// The icon that suits the host run by process `pid`, the owner of the desktop's watcher: the
+// symbol for GNOME Shell, the figure for every other host and where the process cannot be told.
+[[nodiscard]] TrayIconStyle trayIconStyleForProcess(uint pid);
 
 // The same choice from the watcher's program name as /proc/<pid>/comm gives it.
 [[nodiscard]] TrayIconStyle trayIconStyleForProgram(const QString& programName);

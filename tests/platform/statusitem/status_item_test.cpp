@@ -35,8 +35,9 @@ const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 
-StyledTitle title(const QString& text, const QColor& color, const QString& figure = "73") {
-    StyledTitle styled{{}, color, figure};
+StyledTitle title(const QString& text, const QColor& color, const QString& figure = "73",
+                  bool needsAttention = false) {
+    StyledTitle styled{{}, color, {figure, color}, needsAttention};
     for (const QChar character : text) {
         styled.runs.push_back({QString(character), color});
     }
@@ -59,7 +60,7 @@ class Watcher {
 public:
     Watcher(const QString& address, const QString& connectionName)
         : name_(connectionName), bus_(QDBusConnection::connectToBus(address, connectionName)) {
-        new StatusNotifierWatcherStub(
+        stub = new StatusNotifierWatcherStub(
             root_, [this](const QString& service) { registered.append(service); });
     }
     ~Watcher() {
@@ -87,6 +88,7 @@ public:
     }
 
     QStringList registered;
+    StatusNotifierWatcherStub* stub;
 
 private:
     QString name_;
@@ -222,6 +224,7 @@ bool drawnIn(const SniIconPixmapList& icons, const QColor& color) {
 
 TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     makeSwitcher();
+    ASSERT_TRUE(waitFor([] { return shownStrip() != nullptr; }));
     IndicatorStrip* strip = shownStrip();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->windowTitle(), "Codex H73%/D12%/W56%");
@@ -233,7 +236,6 @@ TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(strip->testAttribute(Qt::WA_AlwaysShowToolTips));
-    EXPECT_FALSE(itemOnBus());
 }
 
 TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
@@ -243,23 +245,64 @@ TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
     ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
     EXPECT_EQ(shownStrip(), nullptr);
 
+    // Every property of the protocol and of the Ayatana extensions answers, as hosts read them.
     struct Case {
         const char* name;
         QVariant expected;
     };
+    const QString text = QStringLiteral("Codex H73%/D12%/W56%");
     const Case cases[] = {
         {"Category", QStringLiteral("ApplicationStatus")},
         {"Id", QStringLiteral("app.tallyfin.Test")},
         {"Title", QStringLiteral("Tallyfin")},
         {"Status", QStringLiteral("Active")},
+        {"WindowId", 0},
+        {"IconThemePath", QString()},
+        {"IconName", QString()},
+        {"IconAccessibleDesc", text},
+        {"OverlayIconName", QString()},
+        {"AttentionIconName", QString()},
+        {"AttentionAccessibleDesc", text},
+        {"AttentionMovieName", QString()},
         {"ItemIsMenu", false},
-        {"XAyatanaLabel", QStringLiteral("Codex H73%/D12%/W56%")},
+        {"XAyatanaLabel", text},
         {"XAyatanaLabelGuide", QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale")},
+        {"XAyatanaOrderingIndex", 0u},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(property(c.name), c.expected);
     }
+    const QDBusMessage all = call(QStringLiteral("/StatusNotifierItem"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"),
+                                  QStringLiteral("GetAll"), {itemInterface});
+    ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
+    QStringList names = qdbus_cast<QVariantMap>(all.arguments().constFirst()).keys();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"AttentionAccessibleDesc",
+                                  "AttentionIconName",
+                                  "AttentionIconPixmap",
+                                  "AttentionMovieName",
+                                  "Category",
+                                  "IconAccessibleDesc",
+                                  "IconName",
+                                  "IconPixmap",
+                                  "IconThemePath",
+                                  "Id",
+                                  "ItemIsMenu",
+                                  "Menu",
+                                  "OverlayIconName",
+                                  "OverlayIconPixmap",
+                                  "Status",
+                                  "Title",
+                                  "ToolTip",
+                                  "WindowId",
+                                  "XAyatanaLabel",
+                                  "XAyatanaLabelGuide",
+                                  "XAyatanaOrderingIndex"}));
+    SniIconPixmapList overlay;
+    property("OverlayIconPixmap").value<QDBusArgument>() >> overlay;
+    EXPECT_TRUE(overlay.isEmpty());
     EXPECT_EQ(property("Menu").value<QDBusObjectPath>().path(), "/MenuBar");
 
     // Hosts that draw no label show the figures on hover.
@@ -288,24 +331,61 @@ TEST_F(StatusItemOnTheBus, AnnouncesEachChangeOnce) {
     makeSwitcher();
     ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
     DBusSignalRecorder recorder;
-    for (const char* name : {"XAyatanaNewLabel", "NewIcon", "NewToolTip", "NewTitle"}) {
+    for (const char* name : {"XAyatanaNewLabel", "NewIcon", "NewAttentionIcon", "NewOverlayIcon",
+                             "NewToolTip", "NewTitle", "NewStatus", "NewMenu"}) {
         ASSERT_TRUE(testBus_->connect(itemService(), QStringLiteral("/StatusNotifierItem"),
                                       itemInterface, QString::fromLatin1(name), &recorder,
                                       SLOT(record(QDBusMessage))));
     }
 
-    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::green, "74"));
-    switcher_->setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::red, "74"));
+    const QString label = QStringLiteral("Codex H74%/D12%/W56%");
+    const QString labelSignal =
+        "XAyatanaNewLabel(" + label + ", Codex H100%/D100%/W100% \u26A0 stale)";
+    switcher_->setTitle(title(label, Qt::green, "74"));
+    // The figure's colour alone changes the icons, not the label.
+    switcher_->setTitle(title(label, Qt::red, "74"));
+    switcher_->setTitle(title(label, Qt::red, "74", true));
+    switcher_->setTitle(title(label, Qt::red, "74", true));
     switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
     switcher_->setToolTip(QStringLiteral("Codex usage is temporarily unavailable."));
     // Signals from one sender arrive in order, so the last one closes the sequence.
     switcher_->setAccessibleLabel(QStringLiteral("Tallyfin usage"));
-    ASSERT_TRUE(waitFor([&] { return recorder.received.size() >= 6; }));
-    EXPECT_EQ(recorder.received,
-              (QStringList{"NewIcon()",
-                           "XAyatanaNewLabel(Codex H74%/D12%/W56%, Codex H100%/D100%/W100% "
-                           "\u26A0 stale)",
-                           "NewToolTip()", "NewIcon()", "NewToolTip()", "NewTitle()"}));
+    const QStringList expected{"NewIcon()",
+                               "NewAttentionIcon()",
+                               labelSignal,
+                               "NewToolTip()",
+                               "NewIcon()",
+                               "NewAttentionIcon()",
+                               "NewStatus(NeedsAttention)",
+                               "NewToolTip()",
+                               "NewTitle()"};
+    ASSERT_TRUE(waitFor([&] { return recorder.received.size() >= expected.size(); }));
+    EXPECT_EQ(recorder.received, expected);
+}
+
+// Trays show the attention icon while an allowance is nearly spent, and some bring the item out
+// of their overflow for it.
+TEST_F(StatusItemOnTheBus, NeedsAttentionWithAnIconOfItsOwnWhileAnAllowanceIsNearlySpent) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+    // The weekly allowance is nearly spent; the 5-hour figure keeps its colour.
+    switcher_->setTitle(title(QStringLiteral("Codex H98%/D12%/W06%"), Qt::green, "98", true));
+    EXPECT_EQ(property("Status"), QStringLiteral("NeedsAttention"));
+    SniIconPixmapList icons;
+    property("IconPixmap").value<QDBusArgument>() >> icons;
+    SniIconPixmapList attention;
+    property("AttentionIconPixmap").value<QDBusArgument>() >> attention;
+    ASSERT_EQ(attention.size(), icons.size());
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(attention[i].width, icons[i].width);
+        EXPECT_NE(attention[i].bytes, icons[i].bytes) << "the attention icon is marked";
+    }
+    EXPECT_TRUE(drawnIn(attention, Qt::green));
+
+    switcher_->setTitle(title(QStringLiteral("Codex H98%/D12%/W56%"), Qt::green, "98"));
+    EXPECT_EQ(property("Status"), QStringLiteral("Active"));
 }
 
 // Any bus client may call with any values; the panel opens at the pointer when the point cannot
@@ -361,14 +441,22 @@ TEST_F(StatusItemOnTheBus, AnActivationWhileTheHostShowsTheMenuIsTheMenusClick) 
     EXPECT_EQ(clicks_, std::vector<QRect>{QRect(640, 12, 1, 1)});
 }
 
+// The item keeps its bus name throughout, so that no host sees it vanish and come back under the
+// same name; it registers once with each new watcher.
 TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
     makeSwitcher();
-    ASSERT_NE(shownStrip(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    EXPECT_TRUE(itemOnBus());
+    DBusSignalRecorder ownerChanges;
+    ASSERT_TRUE(testBus_->connect(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"),
+        QStringList{itemService()}, QString(), &ownerChanges, SLOT(record(QDBusMessage))));
 
     Watcher& first = addWatcher();
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
-    EXPECT_EQ(shownStrip(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H73%/D12%/W56%"));
 
     // A new host that takes the name straight from the old one has to hear of the item.
@@ -380,14 +468,52 @@ TEST_F(StatusItemOnTheBus, FollowsTheWatcherAsItComesGoesAndChangesHands) {
     second.stop();
     ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
     EXPECT_EQ(shownStrip()->windowTitle(), "Codex H73%/D12%/W56%");
-    ASSERT_TRUE(waitFor([&] { return !itemOnBus(); }));
 
     switcher_->setTitle(title(QStringLiteral("Codex H70%/D12%/W56%"), Qt::green, "70"));
     first.registered.clear();
     first.stop();
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(waitFor([&] { return first.registered.contains(itemService()); }));
+    ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
     EXPECT_EQ(property("XAyatanaLabel"), QStringLiteral("Codex H70%/D12%/W56%"));
+    EXPECT_EQ(first.registered, QStringList{itemService()});
+    EXPECT_TRUE(ownerChanges.received.isEmpty()) << ownerChanges.received.join("; ").toStdString();
+}
+
+// At login the watcher may come before the tray that draws its items: until a host registers,
+// nothing would show the item, so the strip stands in.
+TEST_F(StatusItemOnTheBus, WaitsForAHostBeforeLeavingTheStrip) {
+    Watcher& watcher = addWatcher();
+    watcher.stub->setHostRegistered(false);
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    EXPECT_TRUE(watcher.registered.isEmpty());
+
+    watcher.stub->setHostRegistered(true);
+    ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemService()); }));
+
+    // The host goes and comes back: the strip stands in meanwhile, and the watcher, which still
+    // knows the item, is not asked again.
+    watcher.stub->setHostRegistered(false);
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    watcher.stub->setHostRegistered(true);
+    ASSERT_TRUE(waitFor([&] { return shownStrip() == nullptr; }));
+    EXPECT_EQ(watcher.registered, QStringList{itemService()});
+}
+
+TEST_F(StatusItemOnTheBus, AWatcherOfAnotherProtocolVersionGetsNoItem) {
+    Watcher& watcher = addWatcher();
+    watcher.stub->setProtocolVersion(1);
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return shownStrip() != nullptr; }));
+    // A host signal makes the switcher ask again, and it still answers no.
+    watcher.stub->setHostRegistered(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_NE(shownStrip(), nullptr);
+    EXPECT_TRUE(watcher.registered.isEmpty());
 }
 
 // Without its bus the app would have no face at all: the strip takes over, and the item comes
