@@ -74,11 +74,12 @@ PYTHON
         convert -size "$(cat "$tmp/screen.size")" -depth 8 bgra:"$tmp/screen.raw" -alpha off "$1"
 }
 
-# KWin prints what a script prints into its log; each query is a script of its own name.
-kwin_queries=0
+# KWin prints what a script prints into its log; each query is a script of its own name, which
+# KWin keeps for a while after it is unloaded. The queries run in subshells (pipes), so a counter
+# would not count: the name comes from the query's file.
 kwin_windows() {
-    kwin_queries=$((kwin_queries + 1))
-    local name="tallyfin-query-$kwin_queries"
+    local name
+    name=$(basename "$(mktemp "$tmp/tallyfin-query-XXXXXXXX")") || return 1
     cat >"$tmp/$name.js" <<SCRIPT
 workspace.clientList().forEach(function (window) {
     const frame = window.frameGeometry;

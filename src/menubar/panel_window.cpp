@@ -70,8 +70,10 @@ void PanelWindow::showEvent(QShowEvent* event) {
 }
 
 void PanelWindow::keyPressEvent(QKeyEvent* event) {
+    // No click on the item follows a key, so a click on the item right after it, however quick,
+    // is one of its own: it opens the panel again.
     if (event->key() == Qt::Key_Escape) {
-        dismiss();
+        hideOnPurpose();
         return;
     }
     QWidget::keyPressEvent(event);

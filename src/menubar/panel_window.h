@@ -18,9 +18,9 @@ public:
     PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized);
 
     // Hiding the active window takes its activation while it still counts as shown; that loss is
-    // not a dismissal.
+    // not a dismissal. Escape hides it this way.
     void hideOnPurpose();
-    // Hides it as the user's doing: a click elsewhere, or Escape.
+    // Hides it because the user clicked elsewhere.
     void dismiss();
 
 protected:

@@ -57,6 +57,15 @@ protected:
         return QGuiApplication::primaryScreen()->availableGeometry();
     }
 
+    // What a click on another window, or on the item where its host takes the activation, does
+    // to the open panel.
+    void activateAnotherWindow() {
+        elsewhere_.show();
+        elsewhere_.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return !popover_.isShown(); }));
+    }
+
+    QWidget elsewhere_;
     std::chrono::steady_clock::time_point now_{};
     QWidget* content_ = nullptr;
     int aboutShown_ = 0;
@@ -116,8 +125,7 @@ TEST_F(PanelPopoverTest, ClosesWhenAnotherWindowIsActivated) {
 TEST_F(PanelPopoverTest, TellsWhenItClosedItselfAMomentAgo) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&popover_.window(), &escape);
+    activateAnotherWindow();
 
     now_ += 299ms;
     EXPECT_TRUE(popover_.takeRecentDismissal());
@@ -129,8 +137,7 @@ TEST_F(PanelPopoverTest, ADismissalWithThePointerElsewhereWasAnotherClick) {
     QCursor::setPos(300, 500);
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&popover_.window(), &escape);
+    activateAnotherWindow();
     QCursor::setPos(540, 10);
     now_ += 50ms;
     EXPECT_FALSE(popover_.takeRecentDismissal());
@@ -139,9 +146,21 @@ TEST_F(PanelPopoverTest, ADismissalWithThePointerElsewhereWasAnotherClick) {
 TEST_F(PanelPopoverTest, ForgetsADismissalAfterAMoment) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    activateAnotherWindow();
+    now_ += 300ms;
+    EXPECT_FALSE(popover_.takeRecentDismissal());
+}
+
+// A click on the item right after Escape is the user opening the panel again, also where the app
+// sees the pointer only over its own windows and so finds it where it was as Escape closed it.
+TEST_F(PanelPopoverTest, EscapeIsNoDismissal) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&popover_.window(), &escape);
-    now_ += 300ms;
+    ASSERT_FALSE(popover_.isShown());
+    QApplication::processEvents();
+    now_ += 10ms;
     EXPECT_FALSE(popover_.takeRecentDismissal());
 }
 
