@@ -1,7 +1,6 @@
 #include "app/desktop_services.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "menubar/panel_popover.h"
 #include "panels/about_text.h"
 #include "panels/usage_menu_view.h"
+#include "platform/base/monotonic_clock.h"
 #include "platform/statusitem/status_item_switcher.h"
 #include "platform/system/user_home_directory.h"
 #include "state/menu_bar_title.h"
@@ -62,8 +62,7 @@ AppEnvironment DesktopServices::appEnvironment() {
                     UsageMenuView* shown = view.get();
                     return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
                 },
-                [] { return std::chrono::steady_clock::now(); },
-                compositorWindowPlacer([this] { return sessionBus_.connection(); }));
+                steadyNow, compositorWindowPlacer([this] { return sessionBus_.connection(); }));
         },
         [] { QCoreApplication::quit(); },
         notifier_,

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"

@@ -2,13 +2,13 @@
 
 #include <QRect>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "menubar/popover.h"
 #include "menubar/window_placer.h"
+#include "platform/base/monotonic_clock.h"
 
 class QScrollArea;
 
@@ -30,12 +30,9 @@ struct PopoverContent {
 // store: most of the day nobody looks at it.
 class PanelPopover final : public Popover {
 public:
-    using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
-
-    explicit PanelPopover(
-        std::function<PopoverContent()> makeContent,
-        MonotonicClock clock = [] { return std::chrono::steady_clock::now(); },
-        std::unique_ptr<WindowPlacer> placer = nullptr);
+    explicit PanelPopover(std::function<PopoverContent()> makeContent,
+                          MonotonicClock clock = steadyNow,
+                          std::unique_ptr<WindowPlacer> placer = nullptr);
     ~PanelPopover() override;
 
     [[nodiscard]] bool isShown() const override;
@@ -59,7 +56,7 @@ private:
     std::function<void()> showAboutCard_;
     QRect anchor_;
     struct Dismissal {
-        std::chrono::steady_clock::time_point time;
+        MonotonicTime time;
         QPoint pointer;
     };
     std::optional<Dismissal> dismissal_;

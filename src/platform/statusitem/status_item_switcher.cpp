@@ -38,8 +38,9 @@ void ask(QDBusConnection& bus, const QDBusMessage& message, QObject* owner, Answ
 
 }  // namespace
 
-StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus)
-    : identity_(std::move(identity)), bus_(bus) {
+StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
+                                       MonotonicClock clock)
+    : identity_(std::move(identity)), bus_(bus), clock_(std::move(clock)) {
     connect(&bus_, &SessionBusLink::disconnected, this, [this] { leaveBus(); });
     connect(&bus_, &SessionBusLink::connected, this, [this] { followBus(); });
     followBus();
@@ -103,7 +104,7 @@ void StatusItemSwitcher::followBus() {
         useStrip();
         return;
     }
-    notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_);
+    notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_, clock_);
     if (!notifierItem_->isExported()) {
         notifierItem_.reset();
         useStrip();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 
+#include "platform/base/monotonic_clock.h"
 #include "platform/desktop/session_bus_link.h"
 #include "platform/statusitem/status_item.h"
 #include "platform/statusitem/status_item_identity.h"
@@ -23,7 +24,9 @@ class StatusItemSwitcher final : public QObject, public StatusItem {
     Q_OBJECT
 
 public:
-    StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus);
+    // `clock` goes to the item on the bus.
+    StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
+                       MonotonicClock clock = steadyNow);
     ~StatusItemSwitcher() override;
 
     void setTitle(const StyledTitle& title) override;
@@ -53,6 +56,7 @@ private:
 
     StatusItemIdentity identity_;
     SessionBusLink& bus_;
+    MonotonicClock clock_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     // The unique name of the watcher in charge, and whether the item registered with it (or is
     // about to), which it does once.
