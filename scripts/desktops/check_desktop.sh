@@ -243,6 +243,19 @@ for attempt in 1 2 3; do
 done
 check "Escape closes the panel ($escapes of 3)" test "$escapes" -eq 3
 
+# A second click on the item closes it, and it stays closed.
+stays_closed() { wait_until 10 panel_is_closed && ! wait_until 1 panel_is_open; }
+if open_panel; then
+    screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
+    check "a second click on the item closes the panel" stays_closed
+    if menu_is_open; then
+        screen_escape
+        wait_until 5 menu_is_closed
+    fi
+else
+    check "a second click on the item closes the panel (it did not open again)" false
+fi
+
 open_panel
 screen_click "$desktop_x" "$desktop_y" left 1
 check "a click on the desktop closes the panel" wait_until 10 panel_is_closed

@@ -25,8 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int iconSizes[] = {16, 22, 24, 32, 48};
-// One press's calls come within this of each other; two presses of a hand do not.
-constexpr auto samePress = 100ms;
+// waybar's second call for one press came up to 28 ms after the first had been answered; a
+// hand's next press, however quick, comes well after that.
+constexpr auto samePress = 50ms;
 
 SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title, bool attention) {
     SniIconPixmapList icons;

@@ -428,7 +428,7 @@ TEST_F(StatusItemOnTheBus, ActivateCallsOfOnePressAreOneClick) {
         bool sameCaller;
         std::size_t clicks;
     };
-    for (const Case& each : {Case{0ms, true, 1}, Case{99ms, true, 1}, Case{100ms, true, 2},
+    for (const Case& each : {Case{0ms, true, 1}, Case{49ms, true, 1}, Case{50ms, true, 2},
                              Case{250ms, true, 2}, Case{0ms, false, 2}}) {
         SCOPED_TRACE(testing::Message() << each.after.count() << " ms, " << each.sameCaller);
         clicks_.clear();
