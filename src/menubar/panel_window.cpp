@@ -24,7 +24,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized)
     : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dismissed_(std::move(dismissed)),
-      contentResized_(std::move(contentResized)) {
+      contentResized_(std::move(contentResized)),
+      focusWatch_(new X11FocusWatch(*this)) {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(accessibleWindow);
 }
@@ -54,10 +55,11 @@ void PanelWindow::changeEvent(QEvent* event) {
         return;
     }
     // Only a loss of the activation this showing gained closes the window: a late notice of an
-    // earlier one must not close it as it opens again.
+    // earlier one must not close it as it opens again, nor must Qt's word on X11 that no window
+    // is active while the server has not taken the focus from this one.
     if (isActiveWindow()) {
         activatedSinceShown_ = true;
-    } else if (activatedSinceShown_) {
+    } else if (activatedSinceShown_ && focusWatch_->focusLeft()) {
         dismiss();
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/desktop/transient_window.h"
+#include "platform/desktop/x11_focus_watch.h"
 
 namespace tallyfin {
 
@@ -33,6 +34,7 @@ private:
     std::function<void()> dismissed_;
     std::function<void()> contentResized_;
     bool activatedSinceShown_ = false;
+    X11FocusWatch* focusWatch_;
 };
 
 }  // namespace tallyfin
