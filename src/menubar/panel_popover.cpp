@@ -103,6 +103,9 @@ void PanelPopover::open(QRect anchor) {
         content_ = content.widget.release();
         showAboutCard_ = std::move(content.showAbout);
         scrollArea_->setWidget(content_);
+        // The scroll area has its widget fill its background, clear in the card's rounded
+        // corners; where the panel scrolls, the window's backdrop shows there instead.
+        content_->setAutoFillBackground(false);
         // The panel changes its height as it is rebuilt, and its width with the About card.
         content_->installEventFilter(window_.get());
     }
@@ -134,6 +137,7 @@ void PanelPopover::fit() {
     const bool scrolls = wanted.height() > tallest;
     const int scrollBarWidth = scrolls ? scrollArea_->verticalScrollBar()->sizeHint().width() : 0;
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
+    window_->setBackdrop(scrolls, cornerRadius);
     window_->setFixedSize(size);
     window_->move(popoverGeometry(anchor_, size, area).topLeft());
     if (placer_ && window_->isVisible()) {

@@ -2,9 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <utility>
 
 #include "platform/desktop/taskbar_exclusion.h"
+#include "platform/style/card_background.h"
 
 namespace tallyfin {
 namespace {
@@ -28,6 +30,22 @@ PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> 
       focusWatch_(new X11FocusWatch(*this)) {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(accessibleWindow);
+}
+
+void PanelWindow::setBackdrop(bool shown, qreal cornerRadius) {
+    if (shown == backdrop_ && cornerRadius == backdropRadius_) {
+        return;
+    }
+    backdrop_ = shown;
+    backdropRadius_ = cornerRadius;
+    update();
+}
+
+void PanelWindow::paintEvent(QPaintEvent* /*event*/) {
+    if (backdrop_) {
+        QPainter painter(this);
+        paintCardBackdrop(painter, rect(), backdropRadius_);
+    }
 }
 
 void PanelWindow::hideOnPurpose() {

@@ -18,6 +18,11 @@ class PanelWindow final : public TransientWindow {
 public:
     PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized);
 
+    // Whether the window paints the card's backdrop, rounded by `cornerRadius`, beneath its
+    // content: where the panel scrolls, the scroll bar stands beside the card, and the window's
+    // own pixels there would be clear (black, without a compositing manager).
+    void setBackdrop(bool shown, qreal cornerRadius);
+
     // Hiding the active window takes its activation while it still counts as shown; that loss is
     // not a dismissal. Escape hides it this way.
     void hideOnPurpose();
@@ -29,11 +34,14 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> dismissed_;
     std::function<void()> contentResized_;
     bool activatedSinceShown_ = false;
+    bool backdrop_ = false;
+    qreal backdropRadius_ = 0;
     X11FocusWatch* focusWatch_;
 };
 

@@ -48,6 +48,8 @@ protected:
               [this] {
                   auto content = std::make_unique<QWidget>();
                   content->setFixedSize(290, 400);
+                  // As the usage panel's view is, for its rounded corners.
+                  content->setAttribute(Qt::WA_TranslucentBackground);
                   content_ = content.get();
                   return PopoverContent{std::move(content), [this] { ++aboutShown_; }};
               },
@@ -99,6 +101,27 @@ TEST_F(PanelPopoverTest, NeverGrowsPastTheScreen) {
     popover_.close();
     popover_.show(QRect(area().right() - 10, 0, 10, 24));
     EXPECT_LE(popover_.window().geometry().right(), area().right() - 6);
+}
+
+// The scroll bar stands beside the card, on the card's backdrop rather than on the window's clear
+// pixels (black without a compositing manager), and so do the card's rounded corners beside it,
+// although the card is translucent; a panel that fits has the card alone.
+TEST_F(PanelPopoverTest, TheScrollBarStandsOnTheCardsBackdrop) {
+    const auto alphaAt = [this](int x, int y) {
+        const QImage picture = popover_.window().grab().toImage();
+        return picture.pixelColor(x < 0 ? picture.width() + x : x, y).alpha();
+    };
+    popover_.show(QRect(500, 0, 100, 24));
+    EXPECT_EQ(popover_.window().width(), 290);
+    EXPECT_EQ(alphaAt(-1, 300), 0) << "the content paints nothing there";
+
+    content_->setFixedSize(290, 3000);
+    ASSERT_TRUE(waitFor([&] { return popover_.window().width() > 290; }));
+    EXPECT_EQ(alphaAt(-1, 300), 255) << "beside the card";
+    EXPECT_EQ(alphaAt(289, 300), 255) << "at the card's edge";
+    const QImage picture = popover_.window().grab().toImage();
+    EXPECT_LT(picture.pixelColor(picture.width() - 1, 300).lightness(), 64)
+        << "the card's dark gradient";
 }
 
 TEST_F(PanelPopoverTest, ClosesOnEscape) {
