@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs the loopback app against the sample usage server on one real desktop, and uses it there as
 # a person would: finds the item in the desktop's panel by its red (the reply leaves little of the
-# 5-hour allowance), opens its menu and its panel with the desktop's own clicks, and clicks the
-# desktop to close the panel. Saves
-# pictures of the tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and
-# prints one line a check.
+# 5-hour allowance), opens its menu and its panel with the desktop's own clicks, closes the panel
+# with Escape, a second click on the item and a click on the desktop. Saves pictures of the
+# tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and prints one line a
+# check.
 # A desktop file (DESKTOP.sh) starts the desktop and says how to click, type and take pictures
-# there; it may name the app's environment (app_environment, to run it natively on Wayland) and
-# how to find a shown window (window_geometry) and the panel's entry in a task manager
-# (in_task_manager) where xdotool sees neither.
+# there; it may name the app's environment (app_environment, to run it natively on Wayland), how
+# to find a shown window where xdotool does not see it (window_geometry), and how to tell the
+# panel's entry in the desktop's task manager (in_task_manager) where it has one.
 # Usage: check_desktop.sh DESKTOP BUILD_DIR PICTURES_DIR
 set -uo pipefail
 
