@@ -86,7 +86,7 @@ export HOME="$tmp/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
     XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -p "$HOME/.codex" "$XDG_RUNTIME_DIR" "$pictures"
-rm -f "$pictures/$desktop"-*.png
+rm -f "$pictures/$desktop"-{tray,menu,panel}.png
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '{"tokens": {"access_token": "desktop-sample-token"}}\n' >"$HOME/.codex/auth.json"
 
