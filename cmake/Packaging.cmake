@@ -47,5 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl only recommends the system's trust store, and without it no request can succeed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ca-certificates)
+# A Wayland session without XWayland needs Qt's Wayland platform plugin; the app says so when
+# it is missing. X11 sessions and those with XWayland do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

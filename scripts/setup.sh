@@ -16,6 +16,7 @@ packages=(
     fonts-dejavu-core git python3
     dpkg-dev lintian appstream desktop-file-utils
     xfce4-panel xfwm4 xfdesktop4 xfce4-settings xcompmgr
+    sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin plasma-wayland-protocols
     "$@"
 )
 
