@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Runs the loopback app (the debug build with tests) with the sample usage server on real
 # desktops, one after the other: KDE Plasma on X11, GNOME Shell with the AppIndicator extension
-# on X11 and on headless Wayland. Pictures go to build/desktops/. Not part of CI: the desktops
-# are large (scripts/setup-desktops.sh installs them).
-# Usage: test-desktops.sh [DESKTOP...]   (plasma, gnome-x11, gnome-wayland; all unless named)
+# on X11 and on headless Wayland, sway with waybar and Plasma on headless Wayland, the last two
+# with the app through Xwayland and as a native Wayland client. Pictures go to build/desktops/.
+# Not part of CI: the desktops are large (scripts/setup-desktops.sh installs them).
+# Usage: test-desktops.sh [DESKTOP...]   (plasma, gnome-x11, gnome-wayland, sway, sway-native,
+#        plasma-wayland, plasma-wayland-native; all unless named)
 set -uo pipefail
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/debug"
 pictures="$source_dir/build/desktops"
 desktops=("$@")
-[ ${#desktops[@]} -gt 0 ] || desktops=(plasma gnome-x11 gnome-wayland)
+[ ${#desktops[@]} -gt 0 ] ||
+    desktops=(plasma gnome-x11 gnome-wayland sway sway-native plasma-wayland plasma-wayland-native)
 
 failed=()
 for desktop in "${desktops[@]}"; do

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Runs the loopback app against the sample usage server on one real desktop, and uses it there as
 # a person would: finds the item in the desktop's panel by its red (the reply leaves little of the
-# 5-hour allowance), opens its menu and its panel with the desktop's own clicks, and clicks the
-# desktop to close the panel. Saves pictures of the tray, the menu and the panel as
-# PICTURES/DESKTOP-{tray,menu,panel}.png and prints one line a check.
-# Usage: check_desktop.sh plasma|gnome-x11|gnome-wayland BUILD_DIR PICTURES_DIR
+# 5-hour allowance), opens its menu and its panel with the desktop's own clicks, closes the panel
+# with Escape, a second click on the item and a click on the desktop. Saves pictures of the
+# tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and prints one line a
+# check.
+# A desktop file (DESKTOP.sh) starts the desktop and says how to click, type and take pictures
+# there; it may name the app's environment (app_environment, to run it natively on Wayland), how
+# to find a shown window where xdotool does not see it (window_geometry), and how to tell the
+# panel's entry in the desktop's task manager (in_task_manager) where it has one.
+# Usage: check_desktop.sh DESKTOP BUILD_DIR PICTURES_DIR
 set -uo pipefail
 
 desktop="$1"
@@ -21,6 +26,17 @@ source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
 source "$source_dir/scripts/lib/screen_colour.sh"
 source "$desktops/sample_app.sh"
+# The app as an X11 client, and its windows through the X server.
+app_environment=()
+# window_geometry TITLE: prints "X Y WIDTH HEIGHT" of the shown window of that title, or fails.
+window_geometry() {
+    local window
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
 source "$desktops/session.sh"
 source "$desktops/$desktop.sh"
 
@@ -66,7 +82,7 @@ missing=$(sample_app_missing) && give_up "$missing"
 
 use_sample_home
 mkdir -p "$pictures"
-rm -f "$pictures/$desktop"-*.png
+rm -f "$pictures/$desktop"-{tray,menu,panel}.png
 start_sample_server >"$tmp/server-start.txt" || give_up "$(cat "$tmp/server-start.txt")"
 
 echo "$desktop: starting the desktop"
@@ -78,7 +94,7 @@ dbus-monitor --session "type='method_call',interface='com.canonical.dbusmenu'" \
     "type='method_call',interface='org.kde.StatusNotifierItem'" >"$tmp/host-calls.txt" 2>&1 &
 pids+=($!)
 
-"$app" >"$tmp/app.out" 2>&1 &
+"${app_environment[@]}" "$app" >"$tmp/app.out" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
 item="org.kde.StatusNotifierItem-$app_pid-1"
@@ -110,7 +126,7 @@ check "the item asks for attention with 8 % of the 5-hour allowance left" asks_f
 
 # The item in the panel, by its colour, once the splash card has gone. The pointer rests away
 # from the panel.
-splash_gone() { ! xdotool search --onlyvisible --name '^Tallyfin$' >/dev/null 2>&1; }
+splash_gone() { ! window_geometry Tallyfin >/dev/null; }
 wait_until 10 splash_gone || give_up "the splash window did not go away"
 read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
 screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
@@ -132,27 +148,32 @@ echo "$desktop: ok: the item shows in the panel in red," \
 passed=$((passed + 1))
 
 activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
+panel_is_open() { window_geometry 'Codex Usage' >/dev/null; }
+panel_is_closed() { ! panel_is_open; }
 desktop_x=$((screen_width / 4))
 desktop_y=$((screen_height / 2))
 
-screen_click "$item_centre_x" "$item_centre_y" "${menu_click[@]}"
-sleep 1.5
-screen_shot "$pictures/$desktop-menu.png"
-check "the desktop's menu click opens the item's menu" menu_is_open
-check "the desktop's menu click leaves the panel closed" panel_is_closed
+# A desktop whose tray tells the item nothing as it shows the menu (waybar) names no menu click.
+if [ ${#menu_click[@]} -gt 0 ]; then
+    screen_click "$item_centre_x" "$item_centre_y" "${menu_click[@]}"
+    sleep 1.5
+    screen_shot "$pictures/$desktop-menu.png"
+    check "the desktop's menu click opens the item's menu" menu_is_open
+    check "the desktop's menu click leaves the panel closed" panel_is_closed
 
-# Back to a quiet desktop: the menu closed, and the panel too if the click opened it (a click
-# on the desktop, or else the item's Activate, which toggles it).
-if menu_is_open; then
-    screen_escape
-    wait_until 5 menu_is_closed
-fi
-if panel_is_open; then
-    screen_click "$desktop_x" "$desktop_y" left 1
-    wait_until 5 panel_is_closed ||
-        dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
-            org.kde.StatusNotifierItem.Activate int32:0 int32:0
-    wait_until 5 panel_is_closed || give_up "the panel that the menu click opened stays open"
+    # Back to a quiet desktop: the menu closed, and the panel too if the click opened it (a click
+    # on the desktop, or else the item's Activate, which toggles it).
+    if menu_is_open; then
+        screen_escape
+        wait_until 5 menu_is_closed
+    fi
+    if panel_is_open; then
+        screen_click "$desktop_x" "$desktop_y" left 1
+        wait_until 5 panel_is_closed ||
+            dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
+                org.kde.StatusNotifierItem.Activate int32:0 int32:0
+        wait_until 5 panel_is_closed || give_up "the panel that the menu click opened stays open"
+    fi
 fi
 
 activations_before=$(activations)
@@ -176,8 +197,7 @@ fi
 screen_click "$desktop_x" "$desktop_y" left 0
 sleep 1
 screen_shot "$pictures/$desktop-panel.png"
-usage_panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$usage_panel")"
+read -r X Y WIDTH HEIGHT < <(window_geometry 'Codex Usage')
 panel_at_item() {
     [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
     if [ "$strip_y" -eq 0 ]; then
@@ -187,7 +207,43 @@ panel_at_item() {
     fi
 }
 check "the panel opens at the item, beside the desktop's panel (${WIDTH}x${HEIGHT}+${X}+${Y})" panel_at_item
+if declare -F in_task_manager >/dev/null; then
+    check "the open panel has no entry in the task manager" eval '! in_task_manager "Codex Usage"'
+fi
 
+# Escape closes it, every time it is pressed in an open panel.
+open_panel() {
+    panel_is_open && return 0
+    screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
+    wait_until 10 panel_is_open || return 1
+    if menu_is_open; then
+        screen_escape
+        wait_until 5 menu_is_closed
+    fi
+    screen_click "$desktop_x" "$desktop_y" left 0
+}
+escapes=0
+for attempt in 1 2 3; do
+    open_panel || break
+    screen_escape
+    wait_until 5 panel_is_closed && escapes=$((escapes + 1))
+done
+check "Escape closes the panel ($escapes of 3)" test "$escapes" -eq 3
+
+# A second click on the item closes it, and it stays closed.
+stays_closed() { wait_until 10 panel_is_closed && ! wait_until 1 panel_is_open; }
+if open_panel; then
+    screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
+    check "a second click on the item closes the panel" stays_closed
+    if menu_is_open; then
+        screen_escape
+        wait_until 5 menu_is_closed
+    fi
+else
+    check "a second click on the item closes the panel (it did not open again)" false
+fi
+
+open_panel
 screen_click "$desktop_x" "$desktop_y" left 1
 check "a click on the desktop closes the panel" wait_until 10 panel_is_closed
 echo "$desktop: pictures in $pictures/$desktop-{tray,menu,panel}.png"

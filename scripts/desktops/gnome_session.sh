@@ -6,6 +6,15 @@
 menu_click=(left 1)
 panel_click=(left 2)
 
+# The shell's dash and window switcher list the windows that the shell, the X11 window manager,
+# does not skip; it writes the states it keeps to _NET_WM_STATE.
+in_task_manager() {
+    local window
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || return 1
+    ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR
+}
+
 # A stand-in for the system bus: the shell will not start without one, and copes with the system
 # services being absent.
 start_system_bus() {

@@ -1,8 +1,10 @@
 # KDE Plasma 5 on X11 under Xvfb: kwin_x11 on software OpenGL, kded5 (whose module is the status
 # notifier watcher) and plasmashell with its default layout, whose bottom panel holds the system
-# tray. The tray shows the item's menu on a right click and activates it on a left click.
+# tray. The tray shows the item's menu on a right click and activates it on a left click. The
+# task manager's entries are read through KWin's scripting.
 
 source "$desktops/x11_screen.sh"
+source "$desktops/kwin_windows.sh"
 
 menu_click=(right 1)
 panel_click=(left 1)

@@ -7,9 +7,11 @@
 
 #include "app/fetch_helper_location.h"
 #include "app/support_code.h"
+#include "menubar/compositor_window_placer.h"
 #include "menubar/panel_popover.h"
 #include "panels/about_text.h"
 #include "panels/usage_menu_view.h"
+#include "platform/base/monotonic_clock.h"
 #include "platform/statusitem/status_item_switcher.h"
 #include "platform/system/user_home_directory.h"
 #include "state/menu_bar_title.h"
@@ -61,7 +63,8 @@ AppEnvironment DesktopServices::appEnvironment() {
                                                                 [] { QCoreApplication::quit(); });
                     UsageMenuView* shown = view.get();
                     return PopoverContent{std::move(view), [shown] { shown->showAbout(); }};
-                });
+                },
+                steadyNow, compositorWindowPlacer([this] { return sessionBus_.connection(); }));
         },
         [] { QCoreApplication::quit(); },
         notifier_,

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/graphical_session.h"
+#include "app/platform_plugin.h"
 #include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/x11_desktop_scale.h"
@@ -31,6 +32,15 @@ int main(int argc, char** argv) {
         std::fputs(
             "tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
             "Tallyfin from a desktop session.\n",
+            stderr);
+        return 1;
+    }
+    if (session == GraphicalSession::waylandOnly &&
+        !hasWaylandPlatformPlugin(qtPlatformPluginFolders())) {
+        std::fputs(
+            "tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt's Wayland "
+            "platform plugin is not installed; install the qt6-wayland package, or start "
+            "Tallyfin in a session with XWayland.\n",
             stderr);
         return 1;
     }

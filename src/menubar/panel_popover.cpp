@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"
@@ -27,9 +28,11 @@ constexpr int samePlace = 4;
 
 }  // namespace
 
-PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock)
+PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, MonotonicClock clock,
+                           std::unique_ptr<WindowPlacer> placer)
     : makeContent_(std::move(makeContent)),
       clock_(std::move(clock)),
+      placer_(std::move(placer)),
       window_(std::make_unique<PanelWindow>(
           [this] {
               dismissal_ = Dismissal{clock_(), QCursor::pos()};
@@ -100,6 +103,9 @@ void PanelPopover::open(QRect anchor) {
         content_ = content.widget.release();
         showAboutCard_ = std::move(content.showAbout);
         scrollArea_->setWidget(content_);
+        // The scroll area has its widget fill its background, clear in the card's rounded
+        // corners; where the panel scrolls, the window's backdrop shows there instead.
+        content_->setAutoFillBackground(false);
         // The panel changes its height as it is rebuilt, and its width with the About card.
         content_->installEventFilter(window_.get());
     }
@@ -108,6 +114,9 @@ void PanelPopover::open(QRect anchor) {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    if (placer_) {
+        placer_->place(*window_, anchor_, window_->geometry());
+    }
 }
 
 // The window takes the panel's own size, so no transparent margin of it catches clicks meant for
@@ -128,8 +137,12 @@ void PanelPopover::fit() {
     const bool scrolls = wanted.height() > tallest;
     const int scrollBarWidth = scrolls ? scrollArea_->verticalScrollBar()->sizeHint().width() : 0;
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
+    window_->setBackdrop(scrolls, cornerRadius);
     window_->setFixedSize(size);
     window_->move(popoverGeometry(anchor_, size, area).topLeft());
+    if (placer_ && window_->isVisible()) {
+        placer_->place(*window_, anchor_, window_->geometry());
+    }
     fitting_ = false;
 }
 

@@ -2,12 +2,13 @@
 
 #include <QRect>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "menubar/popover.h"
+#include "menubar/window_placer.h"
+#include "platform/base/monotonic_clock.h"
 
 class QScrollArea;
 
@@ -23,16 +24,15 @@ struct PopoverContent {
 
 // The panel in a frameless window under the status item. It closes when it loses activation (a
 // click anywhere else, on X11 and under XWayland alike), on Escape and on a second click on the
-// item; it never grows past the screen's free area, and what does not fit scrolls. The panel is
+// item; it never grows past the screen's free area, and what does not fit scrolls. Where the
+// compositor does not honour the place the window asks for, `placer` puts it there. The panel is
 // built when it first opens, and a closed window gives back its native window and backing
 // store: most of the day nobody looks at it.
 class PanelPopover final : public Popover {
 public:
-    using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
-
-    explicit PanelPopover(
-        std::function<PopoverContent()> makeContent,
-        MonotonicClock clock = [] { return std::chrono::steady_clock::now(); });
+    explicit PanelPopover(std::function<PopoverContent()> makeContent,
+                          MonotonicClock clock = steadyNow,
+                          std::unique_ptr<WindowPlacer> placer = nullptr);
     ~PanelPopover() override;
 
     [[nodiscard]] bool isShown() const override;
@@ -49,13 +49,14 @@ private:
 
     std::function<PopoverContent()> makeContent_;
     MonotonicClock clock_;
+    std::unique_ptr<WindowPlacer> placer_;
     std::unique_ptr<PanelWindow> window_;
     QScrollArea* scrollArea_;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
     QRect anchor_;
     struct Dismissal {
-        std::chrono::steady_clock::time_point time;
+        MonotonicTime time;
         QPoint pointer;
     };
     std::optional<Dismissal> dismissal_;

@@ -2,7 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <utility>
+
+#include "platform/desktop/taskbar_exclusion.h"
+#include "platform/style/card_background.h"
 
 namespace tallyfin {
 namespace {
@@ -22,9 +26,26 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized)
     : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dismissed_(std::move(dismissed)),
-      contentResized_(std::move(contentResized)) {
+      contentResized_(std::move(contentResized)),
+      focusWatch_(new X11FocusWatch(*this)) {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(accessibleWindow);
+}
+
+void PanelWindow::setBackdrop(bool shown, qreal cornerRadius) {
+    if (shown == backdrop_ && cornerRadius == backdropRadius_) {
+        return;
+    }
+    backdrop_ = shown;
+    backdropRadius_ = cornerRadius;
+    update();
+}
+
+void PanelWindow::paintEvent(QPaintEvent* /*event*/) {
+    if (backdrop_) {
+        QPainter painter(this);
+        paintCardBackdrop(painter, rect(), backdropRadius_);
+    }
 }
 
 void PanelWindow::hideOnPurpose() {
@@ -52,22 +73,27 @@ void PanelWindow::changeEvent(QEvent* event) {
         return;
     }
     // Only a loss of the activation this showing gained closes the window: a late notice of an
-    // earlier one must not close it as it opens again.
+    // earlier one must not close it as it opens again, nor must Qt's word on X11 that no window
+    // is active while the server has not taken the focus from this one.
     if (isActiveWindow()) {
         activatedSinceShown_ = true;
-    } else if (activatedSinceShown_) {
+    } else if (activatedSinceShown_ && focusWatch_->focusLeft()) {
         dismiss();
     }
 }
 
 void PanelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The native window is new with each showing, and not mapped yet.
+    leaveOffTaskbarAndPager(*this);
     activatedSinceShown_ = isActiveWindow();
 }
 
 void PanelWindow::keyPressEvent(QKeyEvent* event) {
+    // No click on the item follows a key, so a click on the item right after it, however quick,
+    // is one of its own: it opens the panel again.
     if (event->key() == Qt::Key_Escape) {
-        dismiss();
+        hideOnPurpose();
         return;
     }
     QWidget::keyPressEvent(event);

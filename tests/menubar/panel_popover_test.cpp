@@ -48,6 +48,8 @@ protected:
               [this] {
                   auto content = std::make_unique<QWidget>();
                   content->setFixedSize(290, 400);
+                  // As the usage panel's view is, for its rounded corners.
+                  content->setAttribute(Qt::WA_TranslucentBackground);
                   content_ = content.get();
                   return PopoverContent{std::move(content), [this] { ++aboutShown_; }};
               },
@@ -57,6 +59,15 @@ protected:
         return QGuiApplication::primaryScreen()->availableGeometry();
     }
 
+    // What a click on another window, or on the item where its host takes the activation, does
+    // to the open panel.
+    void activateAnotherWindow() {
+        elsewhere_.show();
+        elsewhere_.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return !popover_.isShown(); }));
+    }
+
+    QWidget elsewhere_;
     std::chrono::steady_clock::time_point now_{};
     QWidget* content_ = nullptr;
     int aboutShown_ = 0;
@@ -92,6 +103,27 @@ TEST_F(PanelPopoverTest, NeverGrowsPastTheScreen) {
     EXPECT_LE(popover_.window().geometry().right(), area().right() - 6);
 }
 
+// The scroll bar stands beside the card, on the card's backdrop rather than on the window's clear
+// pixels (black without a compositing manager), and so do the card's rounded corners beside it,
+// although the card is translucent; a panel that fits has the card alone.
+TEST_F(PanelPopoverTest, TheScrollBarStandsOnTheCardsBackdrop) {
+    const auto alphaAt = [this](int x, int y) {
+        const QImage picture = popover_.window().grab().toImage();
+        return picture.pixelColor(x < 0 ? picture.width() + x : x, y).alpha();
+    };
+    popover_.show(QRect(500, 0, 100, 24));
+    EXPECT_EQ(popover_.window().width(), 290);
+    EXPECT_EQ(alphaAt(-1, 300), 0) << "the content paints nothing there";
+
+    content_->setFixedSize(290, 3000);
+    ASSERT_TRUE(waitFor([&] { return popover_.window().width() > 290; }));
+    EXPECT_EQ(alphaAt(-1, 300), 255) << "beside the card";
+    EXPECT_EQ(alphaAt(289, 300), 255) << "at the card's edge";
+    const QImage picture = popover_.window().grab().toImage();
+    EXPECT_LT(picture.pixelColor(picture.width() - 1, 300).lightness(), 64)
+        << "the card's dark gradient";
+}
+
 TEST_F(PanelPopoverTest, ClosesOnEscape) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
@@ -116,8 +148,7 @@ TEST_F(PanelPopoverTest, ClosesWhenAnotherWindowIsActivated) {
 TEST_F(PanelPopoverTest, TellsWhenItClosedItselfAMomentAgo) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&popover_.window(), &escape);
+    activateAnotherWindow();
 
     now_ += 299ms;
     EXPECT_TRUE(popover_.takeRecentDismissal());
@@ -129,8 +160,7 @@ TEST_F(PanelPopoverTest, ADismissalWithThePointerElsewhereWasAnotherClick) {
     QCursor::setPos(300, 500);
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&popover_.window(), &escape);
+    activateAnotherWindow();
     QCursor::setPos(540, 10);
     now_ += 50ms;
     EXPECT_FALSE(popover_.takeRecentDismissal());
@@ -139,9 +169,21 @@ TEST_F(PanelPopoverTest, ADismissalWithThePointerElsewhereWasAnotherClick) {
 TEST_F(PanelPopoverTest, ForgetsADismissalAfterAMoment) {
     popover_.show(QRect(500, 0, 100, 24));
     ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
+    activateAnotherWindow();
+    now_ += 300ms;
+    EXPECT_FALSE(popover_.takeRecentDismissal());
+}
+
+// A click on the item right after Escape is the user opening the panel again, also where the app
+// sees the pointer only over its own windows and so finds it where it was as Escape closed it.
+TEST_F(PanelPopoverTest, EscapeIsNoDismissal) {
+    popover_.show(QRect(500, 0, 100, 24));
+    ASSERT_TRUE(waitFor([&] { return popover_.window().isActiveWindow(); }));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&popover_.window(), &escape);
-    now_ += 300ms;
+    ASSERT_FALSE(popover_.isShown());
+    QApplication::processEvents();
+    now_ += 10ms;
     EXPECT_FALSE(popover_.takeRecentDismissal());
 }
 
@@ -189,6 +231,62 @@ TEST_F(PanelPopoverTest, ShowsTheAboutCardOnRequest) {
     popover_.showAbout(QRect(500, 0, 100, 24));
     EXPECT_TRUE(popover_.isShown());
     EXPECT_EQ(aboutShown_, 1);
+}
+
+}  // namespace
+}  // namespace tallyfin
+
+namespace tallyfin {
+namespace {
+
+struct Placement {
+    QRect anchor;
+    QRect geometry;
+    bool shown;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+class RecordingPlacer final : public WindowPlacer {
+public:
+    explicit RecordingPlacer(std::vector<Placement>& placements) : placements_(placements) {}
+    void place(QWidget& window, QRect anchor, QRect geometry) override {
+        placements_.push_back({anchor, geometry, window.isVisible()});
+    }
+
+private:
+    std::vector<Placement>& placements_;
+};
+
+// A compositor that ignores the place a window asks for hears where the panel goes as it shows,
+// and again each time the panel changes its size while shown.
+TEST(PanelPopoverPlacerTest, HearsThePlaceAsThePanelShowsAndResizes) {
+    std::vector<Placement> placements;
+    QWidget* content = nullptr;
+    PanelPopover popover(
+        [&content] {
+            auto widget = std::make_unique<QWidget>();
+            widget->setFixedSize(290, 400);
+            content = widget.get();
+            return PopoverContent{std::move(widget), [] {}};
+        },
+        [] { return std::chrono::steady_clock::time_point{}; },
+        std::make_unique<RecordingPlacer>(placements));
+    const QRect anchor(500, 0, 100, 24);
+    popover.show(anchor);
+    ASSERT_FALSE(placements.empty());
+    EXPECT_EQ(placements.back(), (Placement{anchor, QRect(404, 28, 290, 400), true}));
+    const std::size_t afterShowing = placements.size();
+
+    content->setFixedSize(290, 300);
+    ASSERT_TRUE(waitFor([&] { return placements.size() > afterShowing; }));
+    EXPECT_EQ(placements.back(), (Placement{anchor, QRect(404, 28, 290, 300), true}));
+
+    popover.close();
+    const std::size_t whileShown = placements.size();
+    content->setFixedSize(290, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(placements.size(), whileShown) << "a hidden panel is placed when it shows again";
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ done
 if field Depends | grep -q 'libqrencode'; then
     fail "Depends names libqrencode, which a build without a support address does not use: $(field Depends)"
 fi
-# What makes the desktop's proxy settings and PAC files work, and GNOME's tray.
-recommends=(libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit)
+# What makes the desktop's proxy settings and PAC files work, a Wayland session without XWayland,
+# and GNOME's tray.
+recommends=(libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit qt6-wayland)
 suggests=(gnome-shell-extension-appindicator)
 for package in "${recommends[@]}"; do
     field Recommends | grep -qE "(^|, )$package(,|$| )" ||

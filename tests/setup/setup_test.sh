@@ -78,7 +78,7 @@ said "setup: installing for building and running Tallyfin (make run, make packag
 # What a user who only wants to run the app must never get on their machine.
 for package in xfce4-panel xfwm4 xfdesktop4 xfce4-settings lintian clang clang-format \
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick python3-pyatspi appstream \
-    desktop-file-utils libdbusmenu-tools libqrencode-dev; do
+    desktop-file-utils libdbusmenu-tools libqrencode-dev sway waybar grim; do
     ! asked | grep -qxF "$package" || fail "make run installs $package, which only the tests need"
 done
 

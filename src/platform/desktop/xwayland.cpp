@@ -32,4 +32,8 @@ bool runsOnXwayland() {
     return reply && reply->present != 0;
 }
 
+bool seesPointerOnlyOverOwnWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || runsOnXwayland();
+}
+
 }  // namespace tallyfin

@@ -40,8 +40,12 @@ void ask(QDBusConnection& bus, const QDBusMessage& message, QObject* owner, Answ
 }  // namespace
 
 StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
-                                       std::chrono::milliseconds firstRetry)
-    : identity_(std::move(identity)), bus_(bus), firstRetry_(firstRetry), nextRetry_(firstRetry) {
+                                       MonotonicClock clock, std::chrono::milliseconds firstRetry)
+    : identity_(std::move(identity)),
+      bus_(bus),
+      clock_(std::move(clock)),
+      firstRetry_(firstRetry),
+      nextRetry_(firstRetry) {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] { hostsChanged(); });
     connect(&bus_, &SessionBusLink::disconnected, this, [this] { leaveBus(); });
@@ -107,7 +111,7 @@ void StatusItemSwitcher::followBus() {
         useStrip();
         return;
     }
-    notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_);
+    notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_, clock_);
     if (!notifierItem_->isExported()) {
         notifierItem_.reset();
         useStrip();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/base/monotonic_clock.h"
 #include "platform/desktop/session_bus_link.h"
 #include "platform/statusitem/status_item.h"
 #include "platform/statusitem/status_item_identity.h"
@@ -30,7 +31,9 @@ public:
     static constexpr std::chrono::milliseconds defaultFirstRetry{1'000};
     static constexpr std::chrono::milliseconds longestRetry{60'000};
 
+    // `clock` goes to the item on the bus.
     StatusItemSwitcher(StatusItemIdentity identity, SessionBusLink& bus,
+                       MonotonicClock clock = steadyNow,
                        std::chrono::milliseconds firstRetry = defaultFirstRetry);
     ~StatusItemSwitcher() override;
 
@@ -64,6 +67,7 @@ private:
 
     StatusItemIdentity identity_;
     SessionBusLink& bus_;
+    MonotonicClock clock_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     // The unique name of the watcher in charge, and whether the item registered with it (or is
     // about to), which it does once.

@@ -22,7 +22,12 @@
 namespace tallyfin {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int iconSizes[] = {16, 22, 24, 32, 48};
+// waybar's second call for one press came up to 28 ms after the first had been answered; a
+// hand's next press, however quick, comes well after that.
+constexpr auto samePress = 50ms;
 
 SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title, bool attention) {
     SniIconPixmapList icons;
@@ -49,13 +54,16 @@ QList<QRect> screenRects() {
 
 }  // namespace
 
-StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity)
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity,
+                                       MonotonicClock clock)
     : bus_(std::move(bus)),
       identity_(std::move(identity)),
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
       adaptor_(new StatusNotifierItemAdaptor(*this)),
       menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
-      pointerView_(runsOnXwayland() ? PointerView::ownWindowsOnly : PointerView::everywhere) {
+      pointerView_(seesPointerOnlyOverOwnWindows() ? PointerView::ownWindowsOnly
+                                                   : PointerView::everywhere),
+      clock_(std::move(clock)) {
     registerStatusNotifierItemTypes();
     menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
     drawIcons();
@@ -176,8 +184,15 @@ QString StatusNotifierItem::menuPath() const {
 
 // GNOME Shell's AppIndicator extension, until an item has once answered Activate, both opens the
 // menu and activates on the same single click; the menu, which offers the panel, is what the
-// user asked for.
-void StatusNotifierItem::activate(int x, int y) {
+// user asked for. waybar hears the press that ends a double click twice (GTK reports it as a
+// press and as a double press) and calls Activate for each, at once: a call from the same host
+// right after its last one was answered is that same press, and toggling the panel again would
+// close it as it opens. No hand presses twice that fast.
+void StatusNotifierItem::activate(int x, int y, const QString& caller) {
+    if (lastActivation_ && lastActivation_->caller == caller &&
+        clock_() - lastActivation_->answered < samePress) {
+        return;
+    }
     anchor_ =
         QRect(activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_), QSize(1, 1));
     if (menuExporter_->isOpenAtHost()) {
@@ -186,6 +201,7 @@ void StatusNotifierItem::activate(int x, int y) {
     if (clickHandler_) {
         clickHandler_(anchor_);
     }
+    lastActivation_ = Activation{caller, clock_()};
 }
 
 // Hosts call this only where they show no menu of their own.

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "platform/base/monotonic_clock.h"
 #include "platform/statusitem/activation_point.h"
 #include "platform/statusitem/status_item.h"
 #include "platform/statusitem/status_item_identity.h"
@@ -34,8 +36,9 @@ public:
     using Registered = std::function<void(bool refused)>;
 
     // Claims the item's bus name and exports the item and its menu; isExported() tells whether
-    // that worked.
-    StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity);
+    // that worked. `clock` tells the calls of one press of the host's apart from another press.
+    StatusNotifierItem(QDBusConnection bus, StatusItemIdentity identity,
+                       MonotonicClock clock = steadyNow);
     ~StatusNotifierItem() override;
 
     [[nodiscard]] bool isExported() const { return exported_; }
@@ -65,7 +68,8 @@ public:
     }
     [[nodiscard]] SniToolTip toolTip() const;
     [[nodiscard]] QString menuPath() const;
-    void activate(int x, int y);
+    // A host, known on the bus as `caller`, reports a click at (x, y).
+    void activate(int x, int y, const QString& caller);
     void showContextMenu(int x, int y);
 
 private:
@@ -89,6 +93,12 @@ private:
     StatusMenu menu_;
     StatusMenuHandler menuHandler_;
     QRect anchor_;
+    MonotonicClock clock_;
+    struct Activation {
+        QString caller;
+        MonotonicTime answered;
+    };
+    std::optional<Activation> lastActivation_;
     // Deleted with the item, so that no entry chosen later reaches a gone item.
     QPointer<QMenu> contextMenu_;
 };

@@ -95,12 +95,12 @@ uint StatusNotifierItemAdaptor::xAyatanaOrderingIndex() const {
     return 0;
 }
 
-void StatusNotifierItemAdaptor::Activate(int x, int y) {
-    item_.activate(x, y);
+void StatusNotifierItemAdaptor::Activate(int x, int y, const QDBusMessage& message) {
+    item_.activate(x, y, message.service());
 }
 
-void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y) {
-    item_.activate(x, y);
+void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y, const QDBusMessage& message) {
+    item_.activate(x, y, message.service());
 }
 
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 
 #include "platform/statusitem/status_notifier_item_types.h"
@@ -65,8 +66,9 @@ public:
     [[nodiscard]] uint xAyatanaOrderingIndex() const;
 
 public Q_SLOTS:
-    void Activate(int x, int y);
-    void SecondaryActivate(int x, int y);
+    // The message tells who called; it is no argument on the bus.
+    void Activate(int x, int y, const QDBusMessage& message);
+    void SecondaryActivate(int x, int y, const QDBusMessage& message);
     void ContextMenu(int x, int y);
     void Scroll(int delta, const QString& orientation);
 

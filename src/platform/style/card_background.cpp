@@ -24,6 +24,19 @@ QPointF glowCentre(const QRectF& rect, CardGlow::Anchor anchor) {
     return rect.center();
 }
 
+QPainterPath roundedRect(const QRectF& rect, qreal cornerRadius) {
+    QPainterPath shape;
+    shape.addRoundedRect(rect, cornerRadius, cornerRadius);
+    return shape;
+}
+
+void fillWithGradient(QPainter& painter, const QRectF& rect, const QPainterPath& shape) {
+    QLinearGradient diagonal(rect.topLeft(), rect.bottomRight());
+    diagonal.setColorAt(0.0, Palette::cardGradientStart());
+    diagonal.setColorAt(1.0, Palette::cardGradientEnd());
+    painter.fillPath(shape, diagonal);
+}
+
 }  // namespace
 
 void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& glow,
@@ -32,13 +45,8 @@ void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    QPainterPath shape;
-    shape.addRoundedRect(rect, cornerRadius, cornerRadius);
-
-    QLinearGradient diagonal(rect.topLeft(), rect.bottomRight());
-    diagonal.setColorAt(0.0, Palette::cardGradientStart());
-    diagonal.setColorAt(1.0, Palette::cardGradientEnd());
-    painter.fillPath(shape, diagonal);
+    const QPainterPath shape = roundedRect(rect, cornerRadius);
+    fillWithGradient(painter, rect, shape);
 
     const QColor inner = Palette::glow(glow.opacity);
     QColor outer = inner;
@@ -49,6 +57,13 @@ void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& 
     light.setColorAt(1.0, outer);
     painter.fillPath(shape, light);
 
+    painter.restore();
+}
+
+void paintCardBackdrop(QPainter& painter, const QRectF& rect, qreal cornerRadius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillWithGradient(painter, rect, roundedRect(rect, cornerRadius));
     painter.restore();
 }
 

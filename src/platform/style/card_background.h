@@ -18,4 +18,7 @@ struct CardGlow {
 void paintCardBackground(QPainter& painter, const QRectF& rect, const CardGlow& glow,
                          qreal cornerRadius);
 
+// The gradient alone, for the part of a card's window that the card does not cover.
+void paintCardBackdrop(QPainter& painter, const QRectF& rect, qreal cornerRadius);
+
 }  // namespace tallyfin

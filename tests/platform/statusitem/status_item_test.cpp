@@ -141,7 +141,7 @@ protected:
         switcher_ = std::make_unique<StatusItemSwitcher>(
             StatusItemIdentity{QStringLiteral("app.tallyfin.Test"),
                                QStringLiteral("Codex H100%/D100%/W100% \u26A0 stale")},
-            *link_, 10ms);
+            *link_, [this] { return now_; }, 10ms);
         switcher_->setAccessibleLabel(QStringLiteral("Tallyfin"));
         switcher_->setToolTip(QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance."));
         switcher_->setClickHandler([this](QRect anchor) { clicks_.push_back(anchor); });
@@ -167,18 +167,21 @@ protected:
     // The item lives in this process, so every call waits for its reply while the event loop
     // keeps running.
     [[nodiscard]] QDBusMessage call(const QString& path, const QString& interface,
-                                    const QString& method, const QVariantList& arguments) const {
+                                    const QString& method, const QVariantList& arguments,
+                                    std::optional<QDBusConnection> caller = std::nullopt) const {
         QDBusMessage message =
             QDBusMessage::createMethodCall(itemService(), path, interface, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = testBus_->asyncCall(message);
+        QDBusPendingCall pending = caller.value_or(*testBus_).asyncCall(message);
         waitFor([&] { return pending.isFinished(); });
         return pending.reply();
     }
 
-    [[nodiscard]] QDBusMessage callItem(const QString& method,
-                                        const QVariantList& arguments) const {
-        return call(QStringLiteral("/StatusNotifierItem"), itemInterface, method, arguments);
+    [[nodiscard]] QDBusMessage callItem(
+        const QString& method, const QVariantList& arguments,
+        std::optional<QDBusConnection> caller = std::nullopt) const {
+        return call(QStringLiteral("/StatusNotifierItem"), itemInterface, method, arguments,
+                    std::move(caller));
     }
 
     [[nodiscard]] QVariant property(const char* name) const {
@@ -199,6 +202,7 @@ protected:
     std::vector<std::unique_ptr<Watcher>> watchers_;
     std::unique_ptr<SessionBusLink> link_;
     std::unique_ptr<StatusItemSwitcher> switcher_;
+    MonotonicTime now_{};
     std::vector<QRect> clicks_;
     std::vector<int> commands_;
 };
@@ -404,12 +408,46 @@ TEST_F(StatusItemOnTheBus, ActivateReportsWhereTheUserClicked) {
     for (const auto& [method, x, y] :
          {std::tuple{"Activate", 640, 12}, std::tuple{"SecondaryActivate", 100, 790},
           std::tuple{"Activate", 2147483647, -2147483647 - 1}, std::tuple{"Activate", 0, 0}}) {
+        now_ += 1s;
         const QDBusMessage reply = callItem(QString::fromLatin1(method), {x, y});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method;
     }
     EXPECT_EQ(clicks_,
               (std::vector<QRect>{QRect(640, 12, 1, 1), QRect(pointer, QSize(1, 1)),
                                   QRect(pointer, QSize(1, 1)), QRect(pointer, QSize(1, 1))}));
+}
+
+// waybar calls Activate twice, at once, for the press that ends a double click: that is one
+// click, and the panel opens. Presses of a hand, however quick, each count, and so do calls of
+// two callers.
+TEST_F(StatusItemOnTheBus, ActivateCallsOfOnePressAreOneClick) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
+    const QString otherName = QStringLiteral("other-caller");
+    const QDBusConnection other = QDBusConnection::connectToBus(address_, otherName);
+    ASSERT_TRUE(other.isConnected());
+    struct Case {
+        std::chrono::milliseconds after;
+        bool sameCaller;
+        std::size_t clicks;
+    };
+    for (const Case& each : {Case{0ms, true, 1}, Case{49ms, true, 1}, Case{50ms, true, 2},
+                             Case{250ms, true, 2}, Case{0ms, false, 2}}) {
+        SCOPED_TRACE(testing::Message() << each.after.count() << " ms, " << each.sameCaller);
+        clicks_.clear();
+        now_ += 10s;
+        ASSERT_EQ(callItem(QStringLiteral("Activate"), {640, 12}).type(),
+                  QDBusMessage::ReplyMessage);
+        now_ += each.after;
+        const std::optional<QDBusConnection> second =
+            each.sameCaller ? std::nullopt : std::optional<QDBusConnection>(other);
+        ASSERT_EQ(callItem(QStringLiteral("Activate"), {640, 12}, second).type(),
+                  QDBusMessage::ReplyMessage);
+        EXPECT_EQ(clicks_.size(), each.clicks);
+    }
+    QDBusConnection::disconnectFromBus(otherName);
 }
 
 TEST_F(StatusItemOnTheBus, TheMenuIsExportedBesideTheItem) {
