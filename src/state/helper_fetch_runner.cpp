@@ -21,7 +21,13 @@ FetchOutcome outcomeOf(const ChildProcess::Output& output, bool overdue) {
         return FetchError{FetchHelperError::noReport};
     }
     // A report written in full before the deadline's signal arrived still counts.
-    return readFetchReport(output.bytes.view());
+    FetchOutcome outcome = readFetchReport(output.bytes.view());
+    // The deadline's signal cancels the helper's fetch, which it reports as it ends.
+    if (const auto* error = std::get_if<FetchError>(&outcome);
+        overdue && error != nullptr && std::holds_alternative<FetchCancelled>(*error)) {
+        return FetchError{FetchHelperError::overdue};
+    }
+    return outcome;
 }
 
 }  // namespace

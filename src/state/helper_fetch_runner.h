@@ -26,8 +26,8 @@ namespace tallyfin {
 // A helper that cannot be started, crashes, ends with a failure status or writes nothing fails
 // the refresh as a broken install; one that writes anything but a report or is still running at
 // the total deadline fails it without a message of its own. At the deadline, and when the
-// runner goes away, the helper is asked to end (SIGTERM) and killed a second later if it has
-// not.
+// runner goes away, the helper is asked to end (SIGTERM, which cancels its fetch: it wipes the
+// token and reports the cancellation) and killed a second later if it has not.
 class HelperFetchRunner final : public FetchRunner {
 public:
     // A little over the longest a fetch can take: four requests of at most 60 s each, 4 s of
