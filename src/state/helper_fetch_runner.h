@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 #include "platform/system/child_process.h"
 #include "platform/system/heap_release.h"
@@ -18,8 +19,8 @@ namespace tallyfin {
 
 // Runs each fetch in the fetch helper, a short-lived process of its own, so that the app never
 // holds the token nor maps the TLS stack. A thread per fetch reads the helper's report, into
-// pages of its own, and reaps it; the report travels to the main thread in a queued job, and a
-// job that arrives after the runner is gone finds it gone and does nothing. The app decodes the
+// pages of its own, and reaps it; the report travels to the main thread in a queued job, guarded
+// so that one that arrives after the runner is gone does nothing. The app decodes the
 // reply body itself, in the report, then gives the report's pages and the heap's free pages
 // back.
 //
@@ -72,8 +73,7 @@ private:
     std::function<void()> releaseHeap_;
     std::map<std::uint64_t, Fetch> fetches_;
     std::uint64_t nextId_ = 1;
-    // Queued outcome jobs reach the runner only through this, so they can tell it is gone.
-    std::shared_ptr<HelperFetchRunner*> self_;
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin
