@@ -21,12 +21,10 @@ bool IdleHeapTrimmer::eventFilter(QObject* watched, QEvent* event) {
             widget != nullptr && widget->isWindow()) {
             // Posted, so that what the hiding code releases right after hide() goes back too.
             trimPending_ = true;
-            queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
-                if (alive.lock()) {
-                    trimPending_ = false;
-                    trim_();
-                }
-            });
+            queue_.post(lifetime_.guard([this] {
+                trimPending_ = false;
+                trim_();
+            }));
         }
     }
     return QObject::eventFilter(watched, event);

@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <functional>
-#include <memory>
 
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 
 namespace tallyfin {
@@ -26,7 +26,7 @@ private:
     MainQueue& queue_;
     std::function<void()> trim_;
     bool trimPending_ = false;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

@@ -21,17 +21,12 @@ LimitNoticeController::LimitNoticeController(PassKey, std::shared_ptr<UsageViewM
 // A new generation means a new record; the stream's first value is the one at subscription.
 void LimitNoticeController::subscribe() {
     bool first = true;
-    records_ = viewModel_->subscribeRefreshGeneration(
-        [this, weak = weak_from_this(), first](std::int64_t) mutable {
-            if (std::exchange(first, false)) {
-                return;
-            }
-            queue_.post([weak] {
-                if (auto self = weak.lock()) {
-                    self->weighLatestRecord();
-                }
-            });
-        });
+    records_ = viewModel_->subscribeRefreshGeneration([this, first](std::int64_t) mutable {
+        if (std::exchange(first, false)) {
+            return;
+        }
+        queue_.post(lifetime_.guard([this] { weighLatestRecord(); }));
+    });
 }
 
 void LimitNoticeController::weighLatestRecord() {

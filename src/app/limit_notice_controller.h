@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/desktop_notifier.h"
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 #include "platform/base/signal.h"
 #include "state/limit_alert_tracker.h"
@@ -13,7 +14,7 @@ namespace tallyfin {
 // Gives the user a word through the desktop's notifications when an allowance runs low, reaches
 // its limit or resets after one. Weighs each new record once, on a later turn of the main loop,
 // when it is in place. Main thread only.
-class LimitNoticeController : public std::enable_shared_from_this<LimitNoticeController> {
+class LimitNoticeController {
 public:
     // `notifier` outlives the controller.
     static std::shared_ptr<LimitNoticeController> create(std::shared_ptr<UsageViewModel> viewModel,
@@ -39,6 +40,7 @@ private:
     DesktopNotifier& notifier_;
     LimitAlertTracker tracker_;
     Subscription records_;
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

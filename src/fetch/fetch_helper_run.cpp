@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fetch/helper_process.h"
 #include "platform/http/curl_global.h"
@@ -14,6 +16,7 @@
 #include "platform/http/libproxy_lookup.h"
 #include "platform/http/threaded_proxy_resolver.h"
 #include "platform/system/boot_clock_waiter.h"
+#include "platform/system/termination_stop.h"
 #include "usage/fetch_report.h"
 
 namespace tallyfin {
@@ -36,7 +39,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::string fetchAndReport(const BuildSettings& settings, std::chrono::milliseconds requestDeadline,
-                           const std::shared_ptr<const LibproxyLookup>& proxies) {
+                           const std::shared_ptr<const LibproxyLookup>& proxies,
+                           std::stop_token stop) {
     const CurlGlobal curl;
     const CodexUsageService service(
         CodexAuthService::forCurrentUser(),
@@ -46,7 +50,7 @@ std::string fetchAndReport(const BuildSettings& settings, std::chrono::milliseco
             settings.caBundle),
         std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(settings.usageOrigin),
         CodexUsageService::defaultIdleTimeout, requestDeadline);
-    return encodeFetchReport(service.fetchUsage({}));
+    return encodeFetchReport(service.fetchUsage(std::move(stop)));
 }
 
 }  // namespace
@@ -62,11 +66,14 @@ void runFetchHelper(int argc, const BuildSettings& settings,
             stderr);
         _exit(2);
     }
+    // Before any thread starts: the app's SIGTERM (at its deadline, or when it quits) ends the
+    // fetch as a cancellation, so the token is wiped on the way out and a report still goes back.
+    const TerminationStop termination;
     // Kept to the end of the process: the lookup thread may still be ending when the fetch is
     // done, and it must find the PAC engine's library loaded.
     const auto proxies = std::make_shared<const LibproxyLookup>();
-    const bool written =
-        writeAll(STDOUT_FILENO, fetchAndReport(settings, requestDeadline, proxies));
+    const bool written = writeAll(
+        STDOUT_FILENO, fetchAndReport(settings, requestDeadline, proxies, termination.token()));
     // Not a return: a proxy lookup that outlived its deadline may still be running on a thread of
     // its own (a PAC script that never returns keeps a core busy), and must neither meet
     // libraries being torn down nor outlive the fetch. The process's end ends that thread too.

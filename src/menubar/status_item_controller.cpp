@@ -47,37 +47,22 @@ StatusItemController::~StatusItemController() {
 }
 
 void StatusItemController::subscribe() {
-    std::weak_ptr<StatusItemController> weak = weak_from_this();
     if (statusItem_) {
-        statusItem_->setClickHandler([weak](QRect /*anchor*/) {
-            if (auto self = weak.lock()) {
-                self->togglePopover();
-            }
-        });
-        statusItem_->setMenuHandler([weak](int command) {
-            if (auto self = weak.lock()) {
-                self->perform(command);
-            }
-        });
+        statusItem_->setClickHandler(
+            lifetime_.guard([this](QRect /*anchor*/) { togglePopover(); }));
+        statusItem_->setMenuHandler(lifetime_.guard([this](int command) { perform(command); }));
     }
     // The event comes before the new value is stored, so the redraw waits for the next turn.
-    cancellable_ = viewModel_->subscribeWillChange([this, weak] {
-        queue_.post([weak] {
-            if (auto self = weak.lock()) {
-                self->updateTitle();
-            }
-        });
-    });
+    cancellable_ = viewModel_->subscribeWillChange(
+        [this] { queue_.post(lifetime_.guard([this] { updateTitle(); })); });
     bool first = true;
     refreshCancellable_ =
-        viewModel_->subscribeRefreshGeneration([weak, first](std::int64_t) mutable {
+        viewModel_->subscribeRefreshGeneration(lifetime_.guard([this, first](std::int64_t) mutable {
             if (std::exchange(first, false)) {
                 return;
             }
-            if (auto self = weak.lock()) {
-                self->pulseTitle();
-            }
-        });
+            pulseTitle();
+        }));
 }
 
 void StatusItemController::updateTitle() {
@@ -162,40 +147,30 @@ void StatusItemController::pulseTitle() {
     if (characterRotationTask_) {
         characterRotationTask_->cancel();
     }
-    std::weak_ptr<StatusItemController> weak = weak_from_this();
-    characterRotationTask_ = MainTask::start(queue_, [weak](MainTask& task) {
-        auto self = weak.lock();
-        if (!self) {
-            return;
-        }
-        auto offsets =
-            numericCharacterOffsets(QString::fromStdString(self->viewModel_->menuBarTitle()));
-        sweepFrom(weak, task, std::move(offsets), 0);
-    });
+    characterRotationTask_ = MainTask::start(queue_, lifetime_.guard([this](MainTask& task) {
+        sweepFrom(task, numericCharacterOffsets(QString::fromStdString(viewModel_->menuBarTitle())),
+                  0);
+    }));
 }
 
 // One step of the sweep: highlight offsets[next], then sleep and go on with the next one. The
 // offsets stay those planned on the title the sweep started with.
-void StatusItemController::sweepFrom(const std::weak_ptr<StatusItemController>& weak,
-                                     MainTask& task, std::vector<std::int64_t> offsets,
+void StatusItemController::sweepFrom(MainTask& task, std::vector<std::int64_t> offsets,
                                      std::size_t next) {
-    auto self = weak.lock();
-    if (!self) {
-        return;
-    }
     if (next == offsets.size()) {
-        self->highlightedCharacterIndex_.reset();
-        self->updateTitle();
+        highlightedCharacterIndex_.reset();
+        updateTitle();
         return;
     }
     if (task.isCancelled()) {
         return;
     }
-    self->highlightedCharacterIndex_ = offsets[next];
-    self->updateTitle();
-    task.sleep(pulseStep, [weak, &task, offsets = std::move(offsets), next]() mutable {
-        sweepFrom(weak, task, std::move(offsets), next + 1);
-    });
+    highlightedCharacterIndex_ = offsets[next];
+    updateTitle();
+    task.sleep(pulseStep,
+               lifetime_.guard([this, &task, offsets = std::move(offsets), next]() mutable {
+                   sweepFrom(task, std::move(offsets), next + 1);
+               }));
 }
 
 }  // namespace tallyfin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menubar/popover.h"
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 #include "platform/base/main_task.h"
 #include "platform/base/signal.h"
@@ -19,7 +20,7 @@ namespace tallyfin {
 // a tooltip that explains the last failure, a click toggles the usage panel, its menu offers the
 // panel's commands, and each new record sweeps a highlight over the title's digits. Main thread
 // only.
-class StatusItemController : public std::enable_shared_from_this<StatusItemController> {
+class StatusItemController {
 public:
     // A null `statusItem` stands for an item the desktop could not give; the controller then
     // draws nothing and ignores clicks. `quit` ends the application.
@@ -58,8 +59,7 @@ private:
     void perform(int command);
     // Where the panel opens: at the item, as far as the app can know where it is.
     [[nodiscard]] QRect itemPlace() const;
-    static void sweepFrom(const std::weak_ptr<StatusItemController>& weak, MainTask& task,
-                          std::vector<std::int64_t> offsets, std::size_t next);
+    void sweepFrom(MainTask& task, std::vector<std::int64_t> offsets, std::size_t next);
 
     std::unique_ptr<StatusItem> statusItem_;
     std::unique_ptr<Popover> popover_;
@@ -70,6 +70,7 @@ private:
     Subscription refreshCancellable_;
     std::shared_ptr<MainTask> characterRotationTask_;
     std::optional<std::int64_t> highlightedCharacterIndex_;
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

@@ -6,11 +6,7 @@ namespace tallyfin {
 
 SplashWindowController::SplashWindowController(MainQueue& queue, std::string version)
     : queue_(queue), version_(std::move(version)) {
-    queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
-        if (alive.lock()) {
-            show();
-        }
-    });
+    queue_.post(lifetime_.guard([this] { show(); }));
 }
 
 SplashWindowController::~SplashWindowController() {
@@ -29,11 +25,7 @@ void SplashWindowController::show() {
     window->show();
     window->activateWindow();
     window_ = std::move(window);
-    hideTimer_ = queue_.postAfter(displayTime, [this, alive = std::weak_ptr<char>(alive_)] {
-        if (alive.lock()) {
-            hide();
-        }
-    });
+    hideTimer_ = queue_.postAfter(displayTime, lifetime_.guard([this] { hide(); }));
 }
 
 void SplashWindowController::hide() {

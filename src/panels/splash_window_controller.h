@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 
 class QWidget;
@@ -37,7 +38,7 @@ private:
     std::string version_;
     std::unique_ptr<SplashWindow> window_;
     std::optional<TimerId> hideTimer_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

@@ -86,24 +86,17 @@ void UsageMenuView::scheduleRebuild() {
         return;
     }
     rebuildPending_ = true;
-    queue_.post([this, alive = std::weak_ptr<char>(alive_)] {
-        if (alive.lock()) {
-            rebuild();
-        }
-    });
+    queue_.post(lifetime_.guard([this] { rebuild(); }));
 }
 
 void UsageMenuView::scheduleTick() {
     stopTicking();
-    tick_ = queue_.postAfter(tickInterval, [this, alive = std::weak_ptr<char>(alive_)] {
-        if (!alive.lock()) {
-            return;
-        }
+    tick_ = queue_.postAfter(tickInterval, lifetime_.guard([this] {
         tick_.reset();
         now_ = viewModel_->now();
         rebuild();
         scheduleTick();
-    });
+    }));
 }
 
 void UsageMenuView::stopTicking() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "panels/about_facts.h"
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 #include "platform/base/signal.h"
 #include "platform/base/wall_clock.h"
@@ -60,7 +61,7 @@ private:
     UsagePanelView* panel_;
     AboutView* about_ = nullptr;
     QPointer<QWidget> focusBeforeAbout_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    LifetimeGuard lifetime_;
     Subscription willChange_;
 };
 

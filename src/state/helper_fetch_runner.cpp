@@ -21,20 +21,22 @@ FetchOutcome outcomeOf(const ChildProcess::Output& output, bool overdue) {
         return FetchError{FetchHelperError::noReport};
     }
     // A report written in full before the deadline's signal arrived still counts.
-    return readFetchReport(output.bytes.view());
+    FetchOutcome outcome = readFetchReport(output.bytes.view());
+    // The deadline's signal cancels the helper's fetch, which it reports as it ends.
+    if (const auto* error = std::get_if<FetchError>(&outcome);
+        overdue && error != nullptr && std::holds_alternative<FetchCancelled>(*error)) {
+        return FetchError{FetchHelperError::overdue};
+    }
+    return outcome;
 }
 
 }  // namespace
 
 HelperFetchRunner::HelperFetchRunner(MainQueue& queue, std::filesystem::path helper,
                                      std::function<void()> releaseHeap)
-    : queue_(queue),
-      helper_(std::move(helper)),
-      releaseHeap_(std::move(releaseHeap)),
-      self_(std::make_shared<HelperFetchRunner*>(this)) {}
+    : queue_(queue), helper_(std::move(helper)), releaseHeap_(std::move(releaseHeap)) {}
 
 HelperFetchRunner::~HelperFetchRunner() {
-    self_.reset();
     for (auto& [id, fetch] : fetches_) {
         cancelTimers(fetch);
         if (fetch.helper) {
@@ -55,7 +57,9 @@ HelperFetchRunner::~HelperFetchRunner() {
 
 void HelperFetchRunner::start(std::function<void(FetchOutcome)> deliver) {
     const std::uint64_t id = nextId_++;
-    std::weak_ptr<HelperFetchRunner*> runner = self_;
+    // Made here, on the main thread, and posted from the reading thread.
+    auto finishing = lifetime_.guard(
+        [this, id](std::optional<ChildProcess::Output> output) { finish(id, std::move(output)); });
     Fetch& fetch = fetches_[id];
     // The deliver callback stays here, on the main thread: whatever it owns is released there.
     fetch.deliver = std::move(deliver);
@@ -63,28 +67,20 @@ void HelperFetchRunner::start(std::function<void(FetchOutcome)> deliver) {
     if (auto started = ChildProcess::start(helper_)) {
         fetch.helper = std::make_unique<ChildProcess>(std::move(*started));
         try {
-            fetch.reader = std::jthread([&queue = queue_, runner, id, helper = fetch.helper.get()] {
+            fetch.reader = std::jthread([&queue = queue_, finishing, helper = fetch.helper.get()] {
                 auto output =
                     std::make_shared<ChildProcess::Output>(helper->collect(maxFetchReportBytes));
-                queue.post([runner, id, output] {
-                    if (const auto alive = runner.lock()) {
-                        (*alive)->finish(id, std::move(*output));
-                    }
-                });
+                queue.post([finishing, output]() mutable { finishing(std::move(*output)); });
             });
         } catch (const std::system_error&) {
             fetch.helper.reset();
         }
     }
     if (!fetch.reader.joinable()) {
-        queue_.post([runner, id] {
-            if (const auto alive = runner.lock()) {
-                (*alive)->finish(id, std::nullopt);
-            }
-        });
+        queue_.post([finishing]() mutable { finishing(std::nullopt); });
         return;
     }
-    fetch.deadline = queue_.postAfter(totalDeadline, [this, id] { overrun(id); });
+    fetch.deadline = queue_.postAfter(totalDeadline, lifetime_.guard([this, id] { overrun(id); }));
 }
 
 void HelperFetchRunner::overrun(std::uint64_t id) {
@@ -96,13 +92,13 @@ void HelperFetchRunner::overrun(std::uint64_t id) {
     fetch.deadline.reset();
     fetch.overdue = true;
     fetch.helper->signal(SIGTERM);
-    fetch.kill = queue_.postAfter(terminationGrace, [this, id] {
+    fetch.kill = queue_.postAfter(terminationGrace, lifetime_.guard([this, id] {
         const auto still = fetches_.find(id);
         if (still != fetches_.end()) {
             still->second.kill.reset();
             still->second.helper->signal(SIGKILL);
         }
-    });
+    }));
 }
 
 void HelperFetchRunner::cancelTimers(Fetch& fetch) {

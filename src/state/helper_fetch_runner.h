@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/main_queue.h"
 #include "platform/system/child_process.h"
 #include "platform/system/heap_release.h"
@@ -18,16 +19,16 @@ namespace tallyfin {
 
 // Runs each fetch in the fetch helper, a short-lived process of its own, so that the app never
 // holds the token nor maps the TLS stack. A thread per fetch reads the helper's report, into
-// pages of its own, and reaps it; the report travels to the main thread in a queued job, and a
-// job that arrives after the runner is gone finds it gone and does nothing. The app decodes the
+// pages of its own, and reaps it; the report travels to the main thread in a queued job, guarded
+// so that one that arrives after the runner is gone does nothing. The app decodes the
 // reply body itself, in the report, then gives the report's pages and the heap's free pages
 // back.
 //
 // A helper that cannot be started, crashes, ends with a failure status or writes nothing fails
 // the refresh as a broken install; one that writes anything but a report or is still running at
 // the total deadline fails it without a message of its own. At the deadline, and when the
-// runner goes away, the helper is asked to end (SIGTERM) and killed a second later if it has
-// not.
+// runner goes away, the helper is asked to end (SIGTERM, which cancels its fetch: it wipes the
+// token and reports the cancellation) and killed a second later if it has not.
 class HelperFetchRunner final : public FetchRunner {
 public:
     // A little over the longest a fetch can take: four requests of at most 60 s each, 4 s of
@@ -72,8 +73,7 @@ private:
     std::function<void()> releaseHeap_;
     std::map<std::uint64_t, Fetch> fetches_;
     std::uint64_t nextId_ = 1;
-    // Queued outcome jobs reach the runner only through this, so they can tell it is gone.
-    std::shared_ptr<HelperFetchRunner*> self_;
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

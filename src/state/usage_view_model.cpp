@@ -14,28 +14,6 @@ constexpr auto staleAfter = std::chrono::seconds{60};
 constexpr const char* fallbackRefreshError = "The latest refresh failed.";
 constexpr const char* launchAtLoginFailure = "Could not update Launch at Login.";
 
-// One pass of the automatic loop: sleep, refresh, and the next pass once that refresh has ended.
-// Holds the view model weakly, so the loop never keeps it alive.
-void runAutomaticRefreshPass(MainTask& task, std::weak_ptr<UsageViewModel> owner) {
-    if (task.isCancelled()) {
-        return;
-    }
-    task.sleep(automaticRefreshInterval, [&task, owner] {
-        if (task.isCancelled()) {
-            return;
-        }
-        const auto viewModel = owner.lock();
-        if (!viewModel) {
-            return;
-        }
-        viewModel->refresh([weakTask = task.weak_from_this(), owner] {
-            if (const auto loop = weakTask.lock()) {
-                runAutomaticRefreshPass(*loop, owner);
-            }
-        });
-    });
-}
-
 }  // namespace
 
 std::shared_ptr<UsageViewModel> UsageViewModel::create(UsageViewModelEnvironment environment) {
@@ -43,11 +21,25 @@ std::shared_ptr<UsageViewModel> UsageViewModel::create(UsageViewModelEnvironment
     // The initial refresh keeps the view model alive until that refresh has ended.
     MainTask::start(environment.queue,
                     [viewModel](MainTask&) { viewModel->refresh([viewModel] {}); });
-    viewModel->automaticRefreshTask_ =
-        MainTask::start(environment.queue, [owner = std::weak_ptr(viewModel)](MainTask& task) {
-            runAutomaticRefreshPass(task, owner);
-        });
+    UsageViewModel& owner = *viewModel;
+    viewModel->automaticRefreshTask_ = MainTask::start(
+        environment.queue,
+        owner.lifetime_.guard([&owner](MainTask& task) { owner.runAutomaticRefreshPass(task); }));
     return viewModel;
+}
+
+// The loop never keeps the view model alive, and the view model owns the loop's task: while a
+// guarded step runs, both are there.
+void UsageViewModel::runAutomaticRefreshPass(MainTask& task) {
+    if (task.isCancelled()) {
+        return;
+    }
+    task.sleep(automaticRefreshInterval, lifetime_.guard([this, &task] {
+        if (task.isCancelled()) {
+            return;
+        }
+        refresh([this, &task] { runAutomaticRefreshPass(task); });
+    }));
 }
 
 UsageViewModel::UsageViewModel(PassKey, UsageViewModelEnvironment environment)
@@ -86,16 +78,12 @@ void UsageViewModel::refresh(Job done) {
     assign(lastRefreshAttempt_, now());
     lastAttemptBootTime_ = environment_.queue.bootTime();
     environment_.fetches.start(
-        [owner = weak_from_this(), done = std::move(done)](FetchOutcome outcome) {
-            const auto viewModel = owner.lock();
-            if (!viewModel) {
-                return;
-            }
-            viewModel->finishRefresh(std::move(outcome));
+        lifetime_.guard([this, done = std::move(done)](FetchOutcome outcome) {
+            finishRefresh(std::move(outcome));
             if (done) {
                 done();
             }
-        });
+        }));
 }
 
 void UsageViewModel::finishRefresh(FetchOutcome outcome) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/lifetime_guard.h"
 #include "platform/base/login_item_service.h"
 #include "platform/base/main_queue.h"
 #include "platform/base/main_task.h"
@@ -26,8 +27,9 @@ struct UsageViewModelEnvironment {
 };
 
 // The one shared state object: the latest usage record, the refresh cycle and the login-item
-// setting. Main thread only. Held by shared_ptr so that deferred work can hold weak references.
-class UsageViewModel : public std::enable_shared_from_this<UsageViewModel> {
+// setting. Main thread only. Held by shared_ptr: the status item, the panel and the notices share
+// it.
+class UsageViewModel {
 public:
     // Builds the view model and queues the initial refresh and the five-minute loop; neither
     // starts before control has returned to the main loop.
@@ -91,6 +93,9 @@ private:
     template <typename Field, typename Value>
     void assign(Field& field, Value&& value);
     void finishRefresh(FetchOutcome outcome);
+    // One pass of the automatic loop: sleep, refresh, and the next pass once that refresh has
+    // ended.
+    void runAutomaticRefreshPass(MainTask& task);
 
     UsageViewModelEnvironment environment_;
     std::shared_ptr<MainTask> automaticRefreshTask_;
@@ -107,6 +112,7 @@ private:
     std::int64_t refreshGeneration_ = 0;
     bool launchAtLoginEnabled_ = false;
     std::optional<std::string> launchAtLoginError_;
+    LifetimeGuard lifetime_;
 };
 
 }  // namespace tallyfin

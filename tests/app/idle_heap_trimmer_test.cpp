@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 #include "virtual_main_queue.h"
 
@@ -41,6 +42,21 @@ TEST_F(IdleHeapTrimmerTest, TrimsOnceAtTheTurnAfterTopLevelWindowsHide) {
     first.hide();
     queue_.runUntilIdle();
     EXPECT_EQ(trims_, 2);
+}
+
+TEST_F(IdleHeapTrimmerTest, ATrimmerGoneBeforeItsTurnTrimsNothing) {
+    int trims = 0;
+    auto trimmer = std::make_unique<IdleHeapTrimmer>(queue_, [&trims] { ++trims; });
+    QCoreApplication::instance()->installEventFilter(trimmer.get());
+    QWidget window;
+    window.show();
+    queue_.runUntilIdle();
+
+    window.hide();
+    trimmer.reset();
+    queue_.runUntilIdle();
+
+    EXPECT_EQ(trims, 0);
 }
 
 }  // namespace

@@ -141,5 +141,22 @@ TEST_F(LimitNoticeControllerTest, TheFirstRecordSpeaksOnlyPastAThreshold) {
     EXPECT_TRUE(notifier.notices.empty());
 }
 
+// The record is weighed at a later turn; a controller gone by then tells nothing.
+TEST_F(LimitNoticeControllerTest, ARecordWeighedAfterTheControllerIsGoneTellsNothing) {
+    queue_.runUntilIdle();
+    ASSERT_EQ(fetches_.inFlight(), 1u);
+    fetches_.finish(recordOf(100, start + 600, true));
+    queue_.runUntilIdle();
+    ASSERT_EQ(notifier_.notices.size(), 1u);
+    viewModel_->refresh();
+    // The window's reset, which would be told.
+    fetches_.finish(recordOf(3, start + 600 + fiveHours));
+
+    controller_.reset();
+    queue_.runUntilIdle();
+
+    EXPECT_EQ(notifier_.notices.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tallyfin

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -92,6 +93,40 @@ TEST_F(FetchHelperTest, ReportsWhatEndsAFetchAtOnce) {
         EXPECT_TRUE(output.succeeded);
         EXPECT_EQ(output.bytes.view(), row.report);
         EXPECT_EQ(server_.received().size(), requests);
+    }
+}
+
+// The app's SIGTERM, at its deadline or when it quits, reaches the helper mid-fetch. The helper
+// unwinds the fetch as a cancelled one, so that the token's copies are wiped as the fetch's end
+// wipes them, and still reports and exits 0 rather than dying of the signal.
+TEST_F(FetchHelperTest, ASigtermMidFetchEndsItAsCancelled) {
+    struct Case {
+        const char* name;
+        std::vector<ServerAction> replies;
+    };
+    const std::vector<Case> cases = {
+        {"DuringAReplyThatNeverComes", {StaySilent{}}},
+        // The signal lands in the wait before the second request, or in that request.
+        {"DuringTheWaitBeforeARetry",
+         {ServerReply{.status = 503, .body = "", .extraHeaderLines = {}}, StaySilent{}}},
+    };
+    home_.writeToken("token");
+    std::size_t requests = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const ServerAction& reply : row.replies) {
+            server_.enqueue(reply);
+        }
+        auto helper = ChildProcess::start(TALLYFIN_LOOPBACK_FETCH_HELPER);
+        ASSERT_TRUE(helper);
+        ASSERT_TRUE(server_.waitForRequests(++requests));
+
+        helper->signal(SIGTERM);
+        const ChildProcess::Output output = helper->collect(maxFetchReportBytes);
+
+        EXPECT_TRUE(output.succeeded);
+        EXPECT_EQ(output.bytes.view(), "tallyfin-fetch 1\nerror cancelled\n");
+        requests = server_.received().size();
     }
 }
 

@@ -12,6 +12,8 @@
 //   writes-too-much             a report head and then more than a report may hold
 //   stays-silent                no output; it waits to be ended
 //   ignores-termination         no output, SIGTERM ignored; it waits to be killed
+//   cancels-on-termination      no output until SIGTERM, then a report of a cancelled fetch and
+//                               exit status 0, as the fetch helper does
 //   closes-output-and-lingers   closes standard output; it waits to be ended
 //   checks-its-start            a report of a usage reply when it was started as the runner
 //                               promises (no argument, /dev/null for input and errors, no other
@@ -50,12 +52,27 @@ std::string usageReport(std::string_view body) {
     return std::string(tallyfin::fetchReportFirstLine) + "usage\n" + std::string(body);
 }
 
-[[noreturn]] void waitToBeEnded(const char* self) {
+void sayRunning(const char* self) {
     const std::string pidFile = std::string(self) + ".pid";
     std::ofstream(pidFile + ".new") << getpid();
     std::filesystem::rename(pidFile + ".new", pidFile);
+}
+
+[[noreturn]] void waitToBeEnded(const char* self) {
+    sayRunning(self);
     while (true) {
         pause();
+    }
+}
+
+void waitForTermination(const char* self) {
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    sigprocmask(SIG_BLOCK, &termination, nullptr);
+    sayRunning(self);
+    int arrived = 0;
+    while (sigwait(&termination, &arrived) != 0) {
     }
 }
 
@@ -128,6 +145,9 @@ int main(int argc, char** argv) {
     } else if (name == "ignores-termination") {
         signal(SIGTERM, SIG_IGN);
         waitToBeEnded(argv[0]);
+    } else if (name == "cancels-on-termination") {
+        waitForTermination(argv[0]);
+        emit(std::string(tallyfin::fetchReportFirstLine) + "error cancelled\n");
     } else if (name == "closes-output-and-lingers") {
         close(STDOUT_FILENO);
         waitToBeEnded(argv[0]);

@@ -200,8 +200,10 @@ TEST_F(HelperFetchRunnerTest, TheHelperGetsNothingOfTheAppButItsEnvironment) {
 }
 
 TEST_F(HelperFetchRunnerTest, AHelperStillRunningAtTheTotalDeadlineIsEndedAsOverdue) {
-    // Silent throughout, or done with its output but not with itself.
-    for (const std::string behaviour : {"stays-silent", "closes-output-and-lingers"}) {
+    // Silent throughout, done with its output but not with itself, or reporting the cancellation
+    // that the deadline's SIGTERM brings, as the fetch helper does.
+    for (const std::string behaviour :
+         {"stays-silent", "closes-output-and-lingers", "cancels-on-termination"}) {
         SCOPED_TRACE(behaviour);
         const auto helper = standIn(behaviour);
         const std::size_t outcomesBefore = observed_.posts();
