@@ -56,6 +56,13 @@ void StatusItemController::subscribe() {
                 self->perform(command);
             }
         });
+        if (popover_) {
+            popover_->setShownHandler([weak](bool shown) {
+                if (auto self = weak.lock()) {
+                    self->statusItem_->setPanelShown(shown);
+                }
+            });
+        }
     }
     // The event comes before the new value is stored, so the redraw waits for the next turn.
     cancellable_ = viewModel_->subscribeWillChange([this, weak] {
@@ -110,10 +117,12 @@ void StatusItemController::togglePopover() {
     }
 }
 
+// The panel opens at the item, which comes back first if something took it away.
 void StatusItemController::showPopover() {
     if (!statusItem_ || !popover_ || popover_->isShown()) {
         return;
     }
+    statusItem_->reveal();
     popover_->show(statusItem_->anchorRect());
 }
 
