@@ -15,7 +15,7 @@ packages=(
     libdbusmenu-tools at-spi2-core python3-pyatspi procps
     fonts-dejavu-core git python3
     dpkg-dev lintian appstream desktop-file-utils
-    xfce4-panel xfwm4 xfdesktop4 xfce4-settings xcompmgr
+    xfce4-panel xfwm4 xfdesktop4 xfce4-settings xcompmgr openbox tint2
     sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin plasma-wayland-protocols
     "$@"
 )

@@ -76,9 +76,13 @@ QRect XEmbedTrayIcon::anchorRect() const {
     return tray_.geometry();
 }
 
-// Qt reports a press, with no place: the icon's own rectangle is where the tray shows it.
+// Qt reports a press, with no place: the icon's own rectangle is where the tray shows it. The
+// second of two quick presses comes as a double click; it is a press all the same (one that
+// closes the panel the first opened, as on the trays of the status notifier hosts).
 void XEmbedTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::Trigger && clickHandler_) {
+    const bool press =
+        reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
+    if (press && clickHandler_) {
         clickHandler_(anchorRect());
     } else if (reason == QSystemTrayIcon::Context) {
         showMenu();
