@@ -3,8 +3,7 @@
 namespace tallyfin {
 
 CompositingWatch::CompositingWatch(std::function<void(bool)> changed)
-    : changed_(std::move(changed)),
-      selection_("_NET_WM_CM_S", [this](std::uint32_t owner) {
+    : changed_(std::move(changed)), selection_("_NET_WM_CM_S", [this](std::uint32_t owner) {
           const bool compositing = owner != 0;
           if (compositing != compositing_) {
               compositing_ = compositing;

@@ -90,8 +90,7 @@ ScreenSelectionWatch::~ScreenSelectionWatch() {
 }
 
 // Qt sees every event after this filter, which never swallows one.
-bool ScreenSelectionWatch::nativeEventFilter(const QByteArray& eventType, void* message,
-                                             qintptr*) {
+bool ScreenSelectionWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") {
         return false;
     }

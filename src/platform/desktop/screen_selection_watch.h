@@ -14,7 +14,8 @@ namespace tallyfin {
 class ScreenSelectionWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     // `changed` runs on the main thread with each new owner.
-    ScreenSelectionWatch(const QByteArray& prefix, std::function<void(std::uint32_t owner)> changed);
+    ScreenSelectionWatch(const QByteArray& prefix,
+                         std::function<void(std::uint32_t owner)> changed);
     ~ScreenSelectionWatch() override;
 
     [[nodiscard]] bool isWatching() const { return watching_; }

@@ -12,8 +12,7 @@ class FigureIconEngine final : public QIconEngine {
 public:
     FigureIconEngine(TrayFigure figure, bool needsAttention);
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     [[nodiscard]] QIconEngine* clone() const override;
 

@@ -190,7 +190,8 @@ void IndicatorStrip::closeEvent(QCloseEvent* event) {
 void IndicatorStrip::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        QMetaObject::invokeMethod(this, [this] { reveal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { reveal(); }, Qt::QueuedConnection);
     }
 }
 

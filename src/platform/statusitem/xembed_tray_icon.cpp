@@ -80,8 +80,7 @@ QRect XEmbedTrayIcon::anchorRect() const {
 // second of two quick presses comes as a double click; it is a press all the same (one that
 // closes the panel the first opened, as on the trays of the status notifier hosts).
 void XEmbedTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
-    const bool press =
-        reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
+    const bool press = reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
     if (press && clickHandler_) {
         clickHandler_(anchorRect());
     } else if (reason == QSystemTrayIcon::Context) {
