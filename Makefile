@@ -1,8 +1,13 @@
-# Thin wrapper over the CMake presets so that the first command is obvious.
-.PHONY: setup run package demo bench test test-asan test-desktops fuzz clean
+# Thin wrapper over the CMake presets so that the first command is obvious. Each command installs
+# the Debian packages it needs (scripts/setup.sh): `setup` what building and running need,
+# `setup-tests` that and what the tests add, and `test-desktops` the desktops on top.
+.PHONY: setup setup-tests run package demo bench test test-asan test-desktops fuzz clean
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh run
+
+setup-tests:
+	@bash scripts/setup.sh test
 
 run:
 	@bash scripts/run.sh
@@ -12,29 +17,29 @@ package: setup
 	@cmake --build --preset release
 	@cpack --preset release
 
-demo: setup
+demo: setup-tests
 	@bash scripts/demo.sh
 
-bench: setup
+bench: setup-tests
 	@bash scripts/bench.sh
 
-test: setup
+test: setup-tests
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
 	@ctest --preset debug
 
-test-asan: setup
+test-asan: setup-tests
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-test-desktops: setup
+test-desktops: setup-tests
 	@bash scripts/setup-desktops.sh
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
 	@bash scripts/test-desktops.sh
 
-fuzz: setup
+fuzz: setup-tests
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@bash scripts/fuzz.sh build/fuzz

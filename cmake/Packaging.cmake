@@ -47,8 +47,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl only recommends the system's trust store, and without it no request can succeed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ca-certificates)
-# A Wayland session without XWayland needs Qt's Wayland platform plugin; the app says so when
-# it is missing. X11 sessions and those with XWayland do without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# libproxy reads only the environment's proxy variables by itself; its plugins read GNOME's and
+# KDE's proxy settings and run PAC files. A Wayland session without XWayland needs Qt's Wayland
+# platform plugin; the app says so when it is missing. X11 sessions and those with XWayland do
+# without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libproxy1-plugin-gsettings, libproxy1-plugin-kconfig, libproxy1-plugin-webkit, qt6-wayland")
+# GNOME Shell shows status notifier items only with this extension; without it the app shows its
+# own strip.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-shell-extension-appindicator)
 
 include(CPack)

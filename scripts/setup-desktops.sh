@@ -7,9 +7,9 @@ set -euo pipefail
 
 packages=(
     plasma-desktop plasma-workspace kwin-x11 kded5
-    gnome-shell gnome-shell-extension-appindicator gnome-settings-daemon mutter xwayland pipewire
+    gnome-shell gnome-shell-extension-appindicator gnome-settings-daemon mutter xwayland pipewire gjs
     dconf-service dconf-gsettings-backend libglib2.0-bin python3-gi libgl1-mesa-dri
     kwin-wayland qtwayland5 util-linux
 )
 
-exec bash "$(dirname "$0")/setup.sh" "${packages[@]}"
+exec bash "$(dirname "$0")/setup.sh" desktops "${packages[@]}"

@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, packaging and running Tallyfin need, and
-# any more named as arguments. Quick when everything is present: it only calls apt-get for what is
-# missing.
+# Installs the Debian packages of one set, and any more named after it; quick when everything is
+# present, as it only calls apt-get for what is missing.
+# Usage: setup.sh run|test|desktops [PACKAGE...]
+#   run       what building and running need (scripts/packages/build-and-run.txt): make run,
+#             make package
+#   test      that and what the tests add (scripts/packages/tests.txt): make test, make test-asan,
+#             make demo, make bench, make fuzz
+#   desktops  that and the desktops named as arguments: make test-desktops
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libcurl4-openssl-dev libssl-dev openssl ca-certificates
-    libproxy-dev libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit
-    nlohmann-json3-dev libicu-dev libqrencode-dev librsvg2-bin
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-xinput-dev xvfb xauth x11-utils xdotool imagemagick dbus
-    libdbusmenu-tools at-spi2-core python3-pyatspi procps
-    fonts-dejavu-core git python3
-    dpkg-dev lintian appstream desktop-file-utils
-    xfce4-panel xfwm4 xfdesktop4 xfce4-settings xcompmgr openbox tint2
-    sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin plasma-wayland-protocols
-    "$@"
-)
+packages_dir="$(cd "$(dirname "$0")" && pwd)/packages"
+set_name="${1:-}"
+shift || true
+case "$set_name" in
+    run)
+        purpose="building and running Tallyfin (make run, make package)"
+        lists=(build-and-run)
+        ;;
+    test)
+        purpose="the tests (make test, make test-asan, make demo, make bench, make fuzz)"
+        lists=(build-and-run tests)
+        ;;
+    desktops)
+        purpose="the desktop checks (make test-desktops)"
+        lists=(build-and-run tests)
+        ;;
+    *)
+        echo "usage: setup.sh run|test|desktops [PACKAGE...]" >&2
+        exit 2
+        ;;
+esac
+
+packages=()
+for list in "${lists[@]}"; do
+    mapfile -t -O "${#packages[@]}" packages < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' \
+        "$packages_dir/$list.txt")
+done
+packages+=("$@")
 
 # A package whose triggers or configuration are still to run (while another apt or dpkg is busy
 # with them) has its files in place, so it counts as installed.
@@ -35,11 +53,13 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+    echo "setup: everything for $purpose is installed"
     exit 0
 fi
 
 if ! command -v apt-get >/dev/null 2>&1; then
-    echo "setup: apt-get not found; install these packages with your system's package manager: ${missing[*]}" >&2
+    echo "setup: apt-get not found; for $purpose, install these packages with your system's" \
+        "package manager: ${missing[*]}" >&2
     exit 1
 fi
 
@@ -73,6 +93,6 @@ update_package_lists() {
     fi
 }
 
-echo "setup: installing ${missing[*]}"
+echo "setup: installing for $purpose: ${missing[*]}"
 update_package_lists
 "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

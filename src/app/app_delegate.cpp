@@ -14,15 +14,19 @@ AppDelegate::AppDelegate(AppEnvironment environment)
       limitNotices_(LimitNoticeController::create(viewModel_, environment_.services.queue,
                                                   environment_.notifier)),
       splashWindow_(
-          std::make_unique<SplashWindowController>(environment_.services.queue, version_)) {}
+          std::make_unique<SplashWindowController>(environment_.services.queue, version_)) {
+    // The app keeps no window but the panel, so that is where a notice leads.
+    environment_.notifier.setClickHandler([this] { showUsage(); });
+}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    environment_.notifier.setClickHandler({});
+}
 
 void AppDelegate::applicationDidFinishLaunching() {
     statusItemController_ = StatusItemController::create(
         viewModel_, environment_.services.queue, environment_.makeStatusItem(),
-        environment_.makePopover(viewModel_,
-                                 AboutFacts{version_, environment_.settings.supportUrl}),
+        environment_.makePopover(viewModel_, AboutFacts{version_, environment_.supportCode}),
         environment_.quit);
     environment_.services.queue.post([] { closeSettingsWindows(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,10 @@ class SplashWindowController;
 // What the delegate builds the app from. The services outlive the delegate.
 struct AppEnvironment {
     UsageViewModelEnvironment services;
-    // What the build was told; the cards show the version and the support address from it.
+    // What the build was told; the cards show the version from it.
     BuildSettings settings;
+    // The About card's QR code of the support address; null when the build has none.
+    QImage supportCode;
     std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
     std::function<std::unique_ptr<Popover>(std::shared_ptr<UsageViewModel>, AboutFacts)>
         makePopover;
@@ -40,7 +43,8 @@ public:
 
     // Called once, on the first turn of the event loop.
     void applicationDidFinishLaunching();
-    // Another start of the app asked this one to show itself: the panel opens at the item.
+    // Another start of the app asked this one to show itself, or a notice was clicked: the panel
+    // opens at the item.
     void showUsage();
 
     [[nodiscard]] const std::shared_ptr<UsageViewModel>& viewModel() const { return viewModel_; }

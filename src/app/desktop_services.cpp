@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/fetch_helper_location.h"
+#include "app/support_code.h"
 #include "menubar/compositor_window_placer.h"
 #include "menubar/panel_popover.h"
 #include "panels/about_text.h"
@@ -50,6 +51,7 @@ AppEnvironment DesktopServices::appEnvironment() {
     return AppEnvironment{
         UsageViewModelEnvironment{queue_, clock_, fetches_, loginItems_},
         settings_,
+        supportCode(settings_.supportUrl),
         [this] {
             return std::make_unique<StatusItemSwitcher>(statusItemIdentity(settings_.appId),
                                                         sessionBus_);

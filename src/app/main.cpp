@@ -2,9 +2,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "app/app_version.h"
+#include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/graphical_session.h"
 #include "app/platform_plugin.h"
@@ -13,8 +16,16 @@
 #include "platform/desktop/x11_desktop_scale.h"
 #include "this_build.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace tallyfin;
+    // Answered before anything else: neither answer needs a display, and neither may reach a
+    // running instance.
+    const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
+    if (const std::optional<int> status = answerCommandLine(
+            commandLine.subspan(commandLine.empty() ? 0 : 1),
+            [] { return AppVersion::current(thisBuild().recordedVersion); }, stdout, stderr)) {
+        return *status;
+    }
     const GraphicalSession session =
         graphicalSession(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (session == GraphicalSession::none) {

@@ -1,7 +1,10 @@
 #include "menubar/status_item_controller.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 
+#include "menubar/item_place_guess.h"
 #include "menubar/status_menu_content.h"
 #include "menubar/status_title.h"
 #include "state/derived_figures.h"
@@ -113,7 +116,7 @@ void StatusItemController::togglePopover() {
     if (popover_->isShown()) {
         popover_->close();
     } else if (!popover_->takeRecentDismissal()) {
-        popover_->show(statusItem_->anchorRect());
+        popover_->show(itemPlace());
     }
 }
 
@@ -123,7 +126,21 @@ void StatusItemController::showPopover() {
         return;
     }
     statusItem_->reveal();
-    popover_->show(statusItem_->anchorRect());
+    popover_->show(itemPlace());
+}
+
+// The item's own word first: the strip knows where it is, and a status notifier item where its
+// host last activated it. A second start of the app, or a click on a notice, may come before the
+// host has activated the item at all.
+QRect StatusItemController::itemPlace() const {
+    if (const QRect reported = statusItem_->anchorRect(); !reported.isNull()) {
+        return reported;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    return itemPlaceGuess(screen->geometry(), screen->availableGeometry());
 }
 
 void StatusItemController::perform(int command) {
@@ -139,7 +156,7 @@ void StatusItemController::perform(int command) {
             break;
         case StatusCommand::about:
             if (statusItem_ && popover_) {
-                popover_->showAbout(statusItem_->anchorRect());
+                popover_->showAbout(itemPlace());
             }
             break;
         case StatusCommand::quit:

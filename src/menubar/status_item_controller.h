@@ -56,6 +56,8 @@ public:
 private:
     void subscribe();
     void perform(int command);
+    // Where the panel opens: at the item, as far as the app can know where it is.
+    [[nodiscard]] QRect itemPlace() const;
     static void sweepFrom(const std::weak_ptr<StatusItemController>& weak, MainTask& task,
                           std::vector<std::int64_t> offsets, std::size_t next);
 

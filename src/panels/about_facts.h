@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <string>
 
 namespace tallyfin {
@@ -7,8 +8,9 @@ namespace tallyfin {
 // What the About card tells of the app beyond its own words.
 struct AboutFacts {
     std::string version;
-    // The address behind the card's QR code; empty leaves the code out.
-    std::string supportUrl;
+    // The QR code of the support address, drawn by a build that has one; null leaves the code
+    // out.
+    QImage supportCode;
 
     bool operator==(const AboutFacts&) const = default;
 };

@@ -11,7 +11,6 @@
 #include "panels/panel_label.h"
 #include "panels/qr_code_tile.h"
 #include "platform/style/palette.h"
-#include "platform/style/qr_code_image.h"
 #include "platform/style/text_styles.h"
 
 namespace tallyfin {
@@ -23,8 +22,8 @@ constexpr CardShape aboutShape{AboutView::cardWidth, cornerRadius, aboutGlow};
 
 }  // namespace
 
-AboutView::AboutView(std::string_view version, std::string_view supportUrl,
-                     std::function<void()> dismiss, QWidget* parent)
+AboutView::AboutView(std::string_view version, QImage supportCode, std::function<void()> dismiss,
+                     QWidget* parent)
     : CardView(aboutShape, parent), dismiss_(std::move(dismiss)) {
     setAccessibleName(aboutTitle);
     setPalette(Palette::darkPalette());
@@ -56,8 +55,8 @@ AboutView::AboutView(std::string_view version, std::string_view supportUrl,
     layout->addWidget(new DividerLine(Palette::whiteAt(0.25f), this));
 
     // Without a support address there is nothing to scan, so the invitation goes with the code.
-    if (QImage code = qrCodeImage(supportUrl); !code.isNull()) {
-        layout->addWidget(new QrCodeTile(std::move(code), this), 0, Qt::AlignHCenter);
+    if (!supportCode.isNull()) {
+        layout->addWidget(new QrCodeTile(std::move(supportCode), this), 0, Qt::AlignHCenter);
         QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
         scan->setText(scanForSupport);
         layout->addWidget(scan, 0, Qt::AlignHCenter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,15 +10,15 @@
 namespace tallyfin {
 
 // The dark About card: symbol, name, tagline, legal notice, the support QR code with its "Scan for
-// support" line (both left out when there is no support address), the version and a Close button
-// that calls `dismiss`.
+// support" line (both left out when `supportCode` is null), the version and a Close button that
+// calls `dismiss`.
 class AboutView : public CardView {
     Q_OBJECT
 
 public:
     static constexpr int cardWidth = 300;
 
-    AboutView(std::string_view version, std::string_view supportUrl, std::function<void()> dismiss,
+    AboutView(std::string_view version, QImage supportCode, std::function<void()> dismiss,
               QWidget* parent = nullptr);
 
 private:

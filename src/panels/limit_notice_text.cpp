@@ -39,10 +39,22 @@ std::string summaryOf(const LimitAlert& alert) {
     return {};
 }
 
+// One topic per window, so that a window's later notice (its limit, then its reset) takes the place
+// of the one before.
+std::string topicOf(const LimitAlert& alert) {
+    if (!alert.window) {
+        return "limit";
+    }
+    return alert.window == AllowanceWindow::fiveHour ? "5-hour" : "weekly";
+}
+
 }  // namespace
 
 DesktopNotice limitNotice(const LimitAlert& alert) {
-    return {summaryOf(alert), figuresOf(alert)};
+    const DesktopNotice::Urgency urgency = alert.kind == LimitAlert::Kind::limitReached
+                                               ? DesktopNotice::Urgency::critical
+                                               : DesktopNotice::Urgency::normal;
+    return {summaryOf(alert), figuresOf(alert), urgency, topicOf(alert)};
 }
 
 }  // namespace tallyfin

@@ -118,7 +118,7 @@ void UsageMenuView::showAbout() {
         return;
     }
     about_ = new AboutView(
-        aboutFacts_.version, aboutFacts_.supportUrl, [this] { closeAbout(); }, this);
+        aboutFacts_.version, aboutFacts_.supportCode, [this] { closeAbout(); }, this);
     // When the card closes, the focus goes back to where it was in the panel.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
         focusBeforeAbout_ = focused;

@@ -74,6 +74,7 @@ protected:
                           .recordedVersion = "1.0.0",
                           .appId = "app.tallyfin.Test",
                           .fetchHelper = ""},
+            QImage(),
             [this] {
                 auto item = std::make_unique<RecordingStatusItem>();
                 statusItem_ = item.get();
@@ -127,8 +128,9 @@ TEST_F(AppDelegateTest, TheFirstRecordIsWeighedForLimitNotices) {
     EXPECT_TRUE(notifier_.notices.empty());
     queue_.runUntilIdle();
     EXPECT_EQ(notifier_.notices,
-              (std::vector<DesktopNotice>{
-                  {"Codex allowance running low", "5-hour allowance: 8% left, resets in 1h 12m"}}));
+              (std::vector<DesktopNotice>{{"Codex allowance running low",
+                                           "5-hour allowance: 8% left, resets in 1h 12m",
+                                           DesktopNotice::Urgency::normal, "5-hour"}}));
 }
 
 TEST_F(AppDelegateTest, AnotherStartOpensThePanelOnceTheItemIsThere) {
@@ -140,6 +142,19 @@ TEST_F(AppDelegateTest, AnotherStartOpensThePanelOnceTheItemIsThere) {
     delegate.showUsage();
     EXPECT_TRUE(popover_->shown);
     EXPECT_EQ(popover_->anchors, std::vector<QRect>{statusItem_->anchor});
+}
+
+TEST_F(AppDelegateTest, AClickOnANoticeOpensThePanelAtTheItemUntilTheDelegateIsGone) {
+    {
+        AppDelegate delegate(environment());
+        delegate.applicationDidFinishLaunching();
+        ASSERT_TRUE(notifier_.clicked);
+        notifier_.clicked();
+        ASSERT_NE(popover_, nullptr);
+        EXPECT_TRUE(popover_->shown);
+        EXPECT_EQ(popover_->anchors, std::vector<QRect>{statusItem_->anchor});
+    }
+    EXPECT_FALSE(notifier_.clicked);
 }
 
 TEST_F(AppDelegateTest, ClosesSettingsWindowsOnTheTurnAfterLaunching) {

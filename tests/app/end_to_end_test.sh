@@ -281,10 +281,41 @@ activate() {
     dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
         org.kde.StatusNotifierItem.Activate int32:640 int32:12
 }
+# "X Y WIDTH HEIGHT" of the open panel.
+panel_geometry() {
+    local window
+    window=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
+}
+second_start() {
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" timeout 20 "$app" >"$tmp/app-second.out" 2>&1
+    [ $? -eq 0 ] || fail "a second start ended with status $?"
+    wait_until 10 visible_named '^Codex Usage$' || fail "a second start did not open the running app's panel"
+}
+
+# Before the host has activated the item, a second start opens the panel where trays sit: at the
+# right end of the top of the screen (this one has no panel), not at its top left corner.
+second_start
+read -r panel_x panel_y panel_width _ <<<"$(panel_geometry)"
+[ $((panel_x + panel_width)) -ge 1260 ] && [ "$panel_y" -lt 40 ] ||
+    fail "before any activation the panel opened at $panel_x,$panel_y, not at the top right"
+activate
+wait_until 10 not_visible_named '^Codex Usage$' || fail "Activate did not close the panel"
+
+# The pointer where a click on an item at 640,12 leaves it: the app trusts the host's point only
+# near the pointer it sees.
+xdotool mousemove 640 12
 activate
 wait_until 10 visible_named '^Codex Usage$' || fail "Activate did not open the panel"
 activate
 wait_until 10 not_visible_named '^Codex Usage$' || fail "a second Activate did not close the panel"
+# After an activation, a second start opens the panel where the host last said the item is.
+second_start
+read -r panel_x panel_y panel_width _ <<<"$(panel_geometry)"
+[ "$panel_x" -le 640 ] && [ $((panel_x + panel_width)) -ge 640 ] && [ "$panel_y" -lt 40 ] ||
+    fail "after an Activate at 640,12 a second start opened the panel at $panel_x,$panel_y"
+activate
+wait_until 10 not_visible_named '^Codex Usage$' || fail "Activate did not close the panel"
 
 # The menu, read by an independent client.
 menu_layout() { /usr/libexec/dbusmenu-dumper --dbus-name="$item" --dbus-object=/MenuBar 2>&1; }
@@ -443,20 +474,70 @@ stop_app
 kill "$bus_pid"
 cp "$source/tools/usage_server/sample-usage.json" "$reply"
 
-echo "== a word before the limit (a notification server on the bus)"
+echo "== a word before the limit, at it and after it (a notification server on the bus)"
 start_bus
 "$notification_server_binary" >"$tmp/notifications.out" 2>&1 &
 pids+=($!)
 wait_until 10 file_has "$tmp/notifications.out" ready || fail "the notification server did not start"
+notice_count() { grep -c '^notify' "$tmp/notifications.out"; }
+more_notices_than() { [ "$(notice_count)" -gt "$1" ]; }
+last_notice() { grep '^notify' "$tmp/notifications.out" | tail -n 1; }
+# The reply with the 5-hour allowance's used share and limit flag replaced, and its reset moved
+# on by the given seconds (a later window).
+reply_with() {
+    sed -e "s/\"used_percent\": 27,/\"used_percent\": $1,/" \
+        -e "s/\"limit_reached\": false,/\"limit_reached\": $2,/" \
+        -e "s/{{now+7140}}/{{now+$((7140 + $3))}}/; s/\"reset_after_seconds\": 7140,/\"reset_after_seconds\": $((7140 + $3)),/" \
+        "$source/tools/usage_server/sample-usage.json" >"$reply"
+}
+close_panel() {
+    visible_named '^Codex Usage$' && click_strip
+    wait_until 10 not_visible_named '^Codex Usage$' || fail "a click on the strip did not close the panel"
+}
+# Refresh Now, reached with the keyboard in the panel opened on the strip.
+refresh_through_panel() {
+    click_strip
+    wait_until 10 panel_has_focus || fail "the panel opened without the keyboard's focus"
+    xdotool key --clearmodifiers Tab Return
+}
 # 8 % of the 5-hour allowance left, 1 h 59 min before its reset (as the server counts).
-sed 's/"used_percent": 27,/"used_percent": 92,/' "$source/tools/usage_server/sample-usage.json" >"$reply"
+reply_with 92 false 0
 start_app notice
 wait_until 20 strip_title_is "Codex H08%/D15%/W56%" || fail "with 8 % left the title is '$(strip_title)'"
 wait_until 10 file_has "$tmp/notifications.out" '^notify' || fail "no notice reached the server"
 notices=$(grep '^notify' "$tmp/notifications.out")
-expected_notice=$(printf 'notify\tTallyfin\tapp.tallyfin.Tallyfin\tapp.tallyfin.Tallyfin\tCodex allowance running low\t5-hour allowance: 8%% left, resets in 1h 5[89]m')
+expected_notice=$(printf 'notify\t1\t0\tTallyfin\tapp.tallyfin.Tallyfin\tapp.tallyfin.Tallyfin\t1\tdefault,Show Usage\tCodex allowance running low\t5-hour allowance: 8%% left, resets in 1h 5[89]m')
 printf '%s\n' "$notices" | grep -qx -- "$expected_notice" && [ "$(printf '%s\n' "$notices" | wc -l)" -eq 1 ] ||
     fail "the notification server got other than one notice of 8 % left: $notices"
+
+# A click on the notice opens the panel at the item, as the app keeps no other window.
+not_visible_named '^Codex Usage$' || fail "the panel is open before the notice was clicked"
+dbus-send --session --type=method_call --dest=org.freedesktop.Notifications \
+    /org/freedesktop/Notifications app.tallyfin.Test.NotificationClicks.Click uint32:1 string:default
+wait_until 10 visible_named '^Codex Usage$' || fail "a click on the notice did not open the panel"
+panel=$(xdotool search --onlyvisible --name '^Codex Usage$' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+# The strip stands where it stood in the first run, on the same screen.
+[ "$Y" -ge $((strip_y + strip_height)) ] && [ "$Y" -lt $((strip_y + strip_height + 40)) ] ||
+    fail "a click on the notice opened the panel at y=$Y, not below the strip"
+close_panel
+
+# The limit reached takes the place of the word before it, as a critical notice.
+reply_with 100 true 0
+notices_before=$(notice_count)
+refresh_through_panel
+wait_until 30 more_notices_than "$notices_before" || fail "no notice of the limit reached"
+last_notice | grep -qx -- "$(printf 'notify\t1\t1\tTallyfin\t.*\t2\tdefault,Show Usage\tCodex usage limit reached\t.*')" ||
+    fail "the limit's notice is not a critical one in the place of the first: $(last_notice)"
+
+# The window resets: its notice takes the place of the limit's.
+reply_with 3 false 18000
+notices_before=$(notice_count)
+close_panel
+refresh_through_panel
+wait_until 30 more_notices_than "$notices_before" || fail "no notice of the reset"
+last_notice | grep -qx -- "$(printf 'notify\t1\t1\tTallyfin\t.*\t1\tdefault,Show Usage\tYour 5-hour allowance has reset.\t.*')" ||
+    fail "the reset's notice does not take the limit's place: $(last_notice)"
 stop_app
 kill "$bus_pid"
 cp "$source/tools/usage_server/sample-usage.json" "$reply"

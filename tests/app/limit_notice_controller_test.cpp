@@ -29,6 +29,9 @@ CodexUsage recordOf(double used, double resetAt, bool limitReached = false,
         std::nullopt};
 }
 
+constexpr auto normal = DesktopNotice::Urgency::normal;
+constexpr auto critical = DesktopNotice::Urgency::critical;
+
 struct Step {
     const char* name;
     std::chrono::seconds after;  // since the step before
@@ -76,18 +79,21 @@ TEST_F(LimitNoticeControllerTest, WarnsOncePerWindowAtTenPercentLeft) {
         {"10 % left",
          5min,
          recordOf(90, firstReset),
-         {{"Codex allowance running low", "5-hour allowance: 10% left, resets in 1h 7m"}}},
+         {{"Codex allowance running low", "5-hour allowance: 10% left, resets in 1h 7m", normal,
+           "5-hour"}}},
         {"9 % left a minute later", 1min, recordOf(91, firstReset), {}},
         {"a failed refresh", 1min, FetchError{CodexUsageError::serverError}, {}},
         {"still 9 % left", 1min, recordOf(91, firstReset), {}},
         {"the next window, at 8 % left",
          2h,
          recordOf(92, nextReset),
-         {{"Codex allowance running low", "5-hour allowance: 8% left, resets in 4h 4m"}}},
+         {{"Codex allowance running low", "5-hour allowance: 8% left, resets in 4h 4m", normal,
+           "5-hour"}}},
         {"the weekly allowance at 10 % left",
          5min,
          recordOf(92, nextReset, false, 90),
-         {{"Codex allowance running low", "Weekly allowance: 10% left, resets in 2d 9h"}}},
+         {{"Codex allowance running low", "Weekly allowance: 10% left, resets in 2d 9h", normal,
+           "weekly"}}},
         {"both again", 5min, recordOf(93, nextReset, false, 91), {}},
     });
 }
@@ -101,14 +107,16 @@ TEST_F(LimitNoticeControllerTest, TellsTheLimitOnceAndTheResetAfterIt) {
         {"the limit reached",
          5min,
          recordOf(100, firstReset, true),
-         {{"Codex usage limit reached", "5-hour allowance: 0% left, resets in 1h 7m"}}},
+         {{"Codex usage limit reached", "5-hour allowance: 0% left, resets in 1h 7m", critical,
+           "5-hour"}}},
         {"still at the limit", 5min, recordOf(100, firstReset, true), {}},
         {"the flag gone and back in the same window", 5min, recordOf(100, firstReset, false), {}},
         {"and back", 5min, recordOf(100, firstReset, true), {}},
         {"the window reset",
          1h,
          recordOf(3, nextReset),
-         {{"Your 5-hour allowance has reset.", "5-hour allowance: 97% left, resets in 4h 52m"}}},
+         {{"Your 5-hour allowance has reset.", "5-hour allowance: 97% left, resets in 4h 52m",
+           normal, "5-hour"}}},
         {"the new window", 5min, recordOf(4, nextReset), {}},
     });
 }
@@ -118,7 +126,8 @@ TEST_F(LimitNoticeControllerTest, TheFirstRecordSpeaksOnlyPastAThreshold) {
         {"at start, at the limit",
          0s,
          recordOf(100, start + 600, true),
-         {{"Codex usage limit reached", "5-hour allowance: 0% left, resets in 10m"}}},
+         {{"Codex usage limit reached", "5-hour allowance: 0% left, resets in 10m", critical,
+           "5-hour"}}},
     });
     VirtualMainQueue queue;
     HeldFetchRunner fetches;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 
 #include "fake_login_items.h"
@@ -256,6 +258,24 @@ TEST_F(StatusItemControllerTest, OpeningThePanelBringsBackTheItem) {
     EXPECT_TRUE(popover_->shown);
     controller_->showPopover();
     EXPECT_EQ(item_->reveals, 1);
+}
+
+// A second start of the app, or a click on a notice, before the host has ever activated the item:
+// the panel opens where trays sit, at the right end of the top of the screen (the offscreen
+// screen has no panel), never at the screen's top left corner.
+TEST_F(StatusItemControllerTest, AnItemThatKnowsNoPlaceYetOpensThePanelAtTheRightEndOfTheTop) {
+    item_->anchor = QRect();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    controller_->showPopover();
+    popover_->close();
+    item_->choose("About Tallyfin");
+    ASSERT_EQ(popover_->anchors.size(), 2u);
+    for (const QRect& anchor : popover_->anchors) {
+        EXPECT_FALSE(anchor.isNull());
+        EXPECT_EQ(anchor.right(), screen.right());
+        EXPECT_EQ(anchor.top(), screen.top());
+        EXPECT_LT(anchor.width(), screen.width() / 10);
+    }
 }
 
 TEST_F(StatusItemControllerTest, TheMenuShowsTheTitleAndTheStateOfItsCommands) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package of a built Release tree: made with CPack, unpacked into a temporary root
-# (never installed on this machine), its control fields and files checked, lintian, appstreamcli
-# and desktop-file-validate run on it, the unpacked fetch helper run once, and the unpacked app
-# started under Xvfb with a private session bus until its title shows.
+# (never installed on this machine), its control fields and files checked, its copyright file read
+# as Debian's format, lintian, appstreamcli and desktop-file-validate run on it, the unpacked fetch
+# helper run once, the unpacked app asked for --help and --version, and started under Xvfb with a
+# private session bus until its title shows.
 # Usage: package_test.sh SOURCE_DIR RELEASE_TREE VERSION
 set -uo pipefail
 
@@ -12,12 +13,18 @@ version="$3"
 app_id=app.tallyfin.Tallyfin
 icon_sizes=(16 22 24 32 48 64 128 256)
 
-for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify Xvfb xdotool readelf; do
+for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate identify Xvfb xdotool readelf \
+    apt-cache; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
         exit 77
     fi
 done
+
+if ! /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null; then
+    echo "SKIPPED: python3-debian is not installed (scripts/setup.sh installs it)"
+    exit 77
+fi
 
 source "$source/scripts/lib/background_processes.sh"
 source "$source/scripts/lib/virtual_screen.sh"
@@ -56,6 +63,30 @@ for library in libc6 libqt6widgets6 libcurl4 libicu; do
     field Depends | grep -qE "(^|, )$library[^ ,]* \(>= " ||
         fail "Depends lacks $library: $(field Depends)"
 done
+# A build without a support address draws no QR code, so it needs no QR encoder.
+if field Depends | grep -q 'libqrencode'; then
+    fail "Depends names libqrencode, which a build without a support address does not use: $(field Depends)"
+fi
+# What makes the desktop's proxy settings and PAC files work, a Wayland session without XWayland,
+# and GNOME's tray.
+recommends=(libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit qt6-wayland)
+suggests=(gnome-shell-extension-appindicator)
+for package in "${recommends[@]}"; do
+    field Recommends | grep -qE "(^|, )$package(,|$| )" ||
+        fail "Recommends lacks $package: '$(field Recommends)'"
+done
+for package in "${suggests[@]}"; do
+    field Suggests | grep -qE "(^|, )$package(,|$| )" ||
+        fail "Suggests lacks $package: '$(field Suggests)'"
+done
+# apt passes over a recommended package it does not know without a word, so each must be one.
+if [ -n "$(apt-cache pkgnames 2>/dev/null | head -n 1)" ]; then
+    for package in $(field Recommends | tr -d ',') $(field Suggests | tr -d ','); do
+        apt-cache show "$package" >/dev/null 2>&1 || fail "apt knows no package $package"
+    done
+else
+    echo "SKIPPED one check: apt has no package lists here to look the recommended packages up in"
+fi
 
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
@@ -98,6 +129,18 @@ if needed "$root/usr/bin/tallyfin" | grep -E "$network_libraries"; then
 fi
 needed "$root/usr/libexec/tallyfin/tallyfin-fetch" | grep -q '^libcurl' ||
     fail "the fetch helper does not link libcurl"
+if needed "$root/usr/bin/tallyfin" | grep '^libqrencode'; then
+    fail "the app links libqrencode without a support address to draw"
+fi
+# The command line answers without a display, as any Linux tool's does.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tallyfin" --version 2>&1)
+status=$?
+[ $status -eq 0 ] && [ "$answer" = "Tallyfin $version" ] ||
+    fail "tallyfin --version ended with status $status and wrote: $answer"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tallyfin" --help 2>&1)
+status=$?
+[ $status -eq 0 ] && [ "$(head -n 1 <<<"$answer")" = "Usage: tallyfin [--help | --version]" ] ||
+    fail "tallyfin --help ended with status $status and wrote: $answer"
 # Without a Codex sign-in the helper reports just that.
 helper_home="$tmp/helper-home"
 mkdir -p "$helper_home"
@@ -105,6 +148,10 @@ report=$(HOME="$helper_home" "$root/usr/libexec/tallyfin/tallyfin-fetch" </dev/n
 status=$?
 [ $status -eq 0 ] && [ "$report" = $'tallyfin-fetch 1\nerror notFound' ] ||
     fail "the unpacked fetch helper ended with status $status and wrote: $report"
+
+echo "== the copyright file"
+/usr/bin/python3 "$source/tests/package/check_copyright.py" "$root/usr/share/doc/tallyfin/copyright" \
+    "$source/LICENSE" || fail "the copyright file"
 
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 ||
@@ -119,6 +166,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] ||
     fail "Icon= does not name the package's icon"
 grep -qE '^(NoDisplay|Hidden)=true' "$desktop" && fail "the desktop entry is hidden from launchers"
+# GNOME lists the app in its notification settings only with this key.
+grep -qx 'X-GNOME-UsesNotifications=true' "$desktop" ||
+    fail "the desktop entry does not say that the app sends notifications"
 
 echo "== the AppStream metainfo"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"

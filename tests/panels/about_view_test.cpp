@@ -6,6 +6,7 @@
 #include "panels/panel_button.h"
 #include "panels/qr_code_tile.h"
 #include "panels/splash_screen_view.h"
+#include "platform/style/qr_code_image.h"
 #include "widget_inspection.h"
 
 namespace tallyfin {
@@ -39,7 +40,7 @@ TEST(AboutViewTest, QrTileAndScanForSupportShowOnlyWithASupportAddress) {
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.supportUrl);
         const QtWarningCatcher catcher;
-        AboutView view("0.0.0", sample.supportUrl, [] {});
+        AboutView view("0.0.0", qrCodeImage(sample.supportUrl), [] {});
         view.adjustSize();
         const QImage picture = view.grab().toImage();
 
@@ -55,7 +56,7 @@ TEST(AboutViewTest, QrTileAndScanForSupportShowOnlyWithASupportAddress) {
 }
 
 TEST(AboutViewTest, QrTileIsWhiteAroundSharpModules) {
-    AboutView view("1.0.0", "https://tallyfin.app/support", [] {});
+    AboutView view("1.0.0", qrCodeImage("https://tallyfin.app/support"), [] {});
     view.adjustSize();
     auto* tile = view.findChild<QrCodeTile*>();
     ASSERT_TRUE(tile);
@@ -71,7 +72,7 @@ TEST(AboutViewTest, QrTileIsWhiteAroundSharpModules) {
 
 TEST(AboutViewTest, CloseCallsDismiss) {
     int dismissed = 0;
-    AboutView view("1.0.0", "", [&dismissed] { ++dismissed; });
+    AboutView view("1.0.0", QImage(), [&dismissed] { ++dismissed; });
     auto* close = childNamed<PanelButton>(view, "Close");
     ASSERT_TRUE(close);
     close->click();

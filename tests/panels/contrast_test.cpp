@@ -12,6 +12,7 @@
 #include "panels/about_view.h"
 #include "panels/usage_panel_view.h"
 #include "platform/style/palette.h"
+#include "platform/style/qr_code_image.h"
 #include "wcag_contrast.h"
 #include "widget_inspection.h"
 
@@ -96,7 +97,7 @@ TEST(ContrastTest, PanelColoursStandOutFromTheCard) {
 
 // Every text of the About card, in the colour its label draws it.
 TEST(ContrastTest, AboutCardTextsStandOutFromTheCard) {
-    AboutView about("1.0.0", "https://tallyfin.app/support", [] {});
+    AboutView about("1.0.0", qrCodeImage("https://tallyfin.app/support"), [] {});
     const QColor background = lightestBackground(about, 24);
     const auto labels = about.findChildren<QLabel*>();
     ASSERT_GE(labels.size(), 5);

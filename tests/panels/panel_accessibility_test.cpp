@@ -14,6 +14,7 @@
 #include "panel_snapshots.h"
 #include "panels/about_view.h"
 #include "panels/usage_panel_view.h"
+#include "platform/style/qr_code_image.h"
 #include "widget_inspection.h"
 
 namespace tallyfin {
@@ -157,7 +158,7 @@ TEST_F(PanelAccessibilityTest, CommandsCarryTheirNamesAndStates) {
 }
 
 TEST(AboutAccessibilityTest, ReadsInTheOrderItShows) {
-    AboutView about("1.0.0", "https://tallyfin.app/support", [] {});
+    AboutView about("1.0.0", qrCodeImage("https://tallyfin.app/support"), [] {});
     about.show();
     EXPECT_EQ(accessible(&about)->text(QAccessible::Name), "About Tallyfin");
     RoleNames roles = panelRoles;

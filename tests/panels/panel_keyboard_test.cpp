@@ -151,7 +151,7 @@ protected:
     }
 
     LiveViewModel live;
-    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", ""}, [] {}};
+    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", QImage()}, [] {}};
 };
 
 TEST_F(MenuKeyboardTest, OpensWithTheFocusOnThePanelItself) {

@@ -31,7 +31,8 @@ class UsageMenuViewTest : public testing::Test {
 protected:
     LiveViewModel live;
     int quits = 0;
-    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", ""}, [this] { ++quits; }};
+    UsageMenuView view{live.viewModel, live.queue, AboutFacts{"1.0.0", QImage()},
+                       [this] { ++quits; }};
 };
 
 TEST_F(UsageMenuViewTest, ComingOnScreenReadsTheLoginItemAndRefreshesWhenStale) {

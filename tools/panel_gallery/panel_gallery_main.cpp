@@ -23,6 +23,7 @@
 #include "platform/statusitem/figure_icon.h"
 #include "platform/style/bar_chart_symbol.h"
 #include "platform/style/palette.h"
+#include "platform/style/qr_code_image.h"
 #include "this_build.h"
 
 namespace {
@@ -200,10 +201,12 @@ int main(int argc, char** argv) {
 
     const std::string configuredUrl = tallyfin::thisBuild().supportUrl;
     tallyfin::AboutView about(
-        "1.0.0", configuredUrl.empty() ? exampleSupportUrl : std::string_view(configuredUrl),
+        "1.0.0",
+        tallyfin::qrCodeImage(configuredUrl.empty() ? exampleSupportUrl
+                                                    : std::string_view(configuredUrl)),
         [] {});
     saved = save(about, folder, "about") && saved;
-    tallyfin::AboutView aboutWithoutCode("1.0.0", "", [] {});
+    tallyfin::AboutView aboutWithoutCode("1.0.0", QImage(), [] {});
     saved = save(aboutWithoutCode, folder, "about-without-qr-code") && saved;
 
     tallyfin::SplashWindow splash("1.0.0");

@@ -37,17 +37,17 @@ constexpr char busWithoutActivation[] = R"(<!DOCTYPE busconfig PUBLIC
 </busconfig>
 )";
 const DesktopNotice lowNotice{"Codex allowance running low",
-                              "5-hour allowance: 8% left, resets in 1h 12m"};
+                              "5-hour allowance: 8% left, resets in 1h 12m",
+                              DesktopNotice::Urgency::normal, "5-hour"};
 
 // The server's side: a connection of its own name, the stub under the standard path and name.
 class NotificationServer {
 public:
     NotificationServer(const QString& address, const QString& connectionName)
-        : connection_(QDBusConnection::connectToBus(address, connectionName)) {
-        new NotificationServerStub(root_, [this](const ReceivedNotification& notification) {
-            received.push_back(notification);
-        });
-    }
+        : connection_(QDBusConnection::connectToBus(address, connectionName)),
+          stub_(new NotificationServerStub(root_, [this](const ReceivedNotification& notification) {
+              received.push_back(notification);
+          })) {}
     NotificationServer(const NotificationServer&) = delete;
     NotificationServer& operator=(const NotificationServer&) = delete;
     ~NotificationServer() { QDBusConnection::disconnectFromBus(connection_.name()); }
@@ -58,11 +58,17 @@ public:
                connection_.registerService(QStringLiteral("org.freedesktop.Notifications"));
     }
 
+    // What a click on the notification `id` sends, for `action` "default".
+    void click(uint id, const QString& action = QStringLiteral("default")) {
+        stub_->invokeAction(id, action);
+    }
+
     std::vector<ReceivedNotification> received;
 
 private:
     QObject root_;
     QDBusConnection connection_;
+    NotificationServerStub* stub_;
 };
 
 class FreedesktopNotifierTest : public testing::Test {
@@ -100,7 +106,7 @@ protected:
     std::unique_ptr<FreedesktopNotifier> notifier_;
 };
 
-TEST_F(FreedesktopNotifierTest, SendsTheNoticeAsTheAppWithItsIconAndDesktopEntry) {
+TEST_F(FreedesktopNotifierTest, SendsTheNoticeAsTheAppWithItsIconDesktopEntryAndDefaultAction) {
     NotificationServer server(address_, QStringLiteral("server"));
     ASSERT_TRUE(server.start());
 
@@ -112,14 +118,88 @@ TEST_F(FreedesktopNotifierTest, SendsTheNoticeAsTheAppWithItsIconAndDesktopEntry
     EXPECT_EQ(received.appIcon, appId);
     EXPECT_EQ(received.summary.toStdString(), lowNotice.summary);
     EXPECT_EQ(received.body.toStdString(), lowNotice.body);
-    EXPECT_TRUE(received.actions.isEmpty());
-    EXPECT_EQ(received.hints, (QVariantMap{{QStringLiteral("desktop-entry"), appId}}));
+    EXPECT_EQ(received.actions, (QStringList{"default", "Show Usage"}));
+    EXPECT_EQ(received.hints,
+              (QVariantMap{{QStringLiteral("desktop-entry"), appId},
+                           {QStringLiteral("urgency"), QVariant::fromValue<uchar>(1)}}));
     EXPECT_EQ(received.expireTimeout, -1);
+}
+
+TEST_F(FreedesktopNotifierTest, ACriticalNoticeHasTheCriticalUrgency) {
+    NotificationServer server(address_, QStringLiteral("server"));
+    ASSERT_TRUE(server.start());
+    const struct {
+        DesktopNotice::Urgency urgency;
+        uchar level;
+    } cases[] = {{DesktopNotice::Urgency::normal, 1}, {DesktopNotice::Urgency::critical, 2}};
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.level);
+        server.received.clear();
+        notifier_->notify({"Codex usage limit reached", "", sample.urgency, "5-hour"});
+        ASSERT_TRUE(waitFor([&] { return !server.received.empty(); }));
+        EXPECT_EQ(server.received.front().hints.value(QStringLiteral("urgency")),
+                  QVariant::fromValue(sample.level));
+    }
+}
+
+TEST_F(FreedesktopNotifierTest, EachTopicsNoticeReplacesTheOneBefore) {
+    NotificationServer server(address_, QStringLiteral("server"));
+    ASSERT_TRUE(server.start());
+    const struct {
+        const char* topic;
+        // Which earlier notice (1-based, in order sent) this one replaces; 0 for none.
+        std::size_t replaces;
+    } steps[] = {
+        {"5-hour", 0}, {"weekly", 0}, {"5-hour", 1}, {"5-hour", 3}, {"weekly", 2}, {"limit", 0},
+    };
+    for (const auto& step : steps) {
+        const std::size_t before = server.received.size();
+        notifier_->notify({"summary", "body", DesktopNotice::Urgency::normal, step.topic});
+        ASSERT_TRUE(waitFor([&] { return server.received.size() > before; }));
+        // The reply has come back to the notifier once the bus has handled a later call.
+        handledByTheBus();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(server.received.size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const uint expected =
+            steps[i].replaces == 0 ? 0u : server.received[steps[i].replaces - 1].id;
+        EXPECT_EQ(server.received[i].replacesId, expected);
+    }
+}
+
+TEST_F(FreedesktopNotifierTest, AClickOnOneOfItsNoticesRunsTheClickHandler) {
+    NotificationServer server(address_, QStringLiteral("server"));
+    ASSERT_TRUE(server.start());
+    int clicks = 0;
+    notifier_->setClickHandler([&clicks] { ++clicks; });
+    notifier_->notify(lowNotice);
+    ASSERT_TRUE(waitFor([&] { return !server.received.empty(); }));
+    handledByTheBus();
+    QCoreApplication::processEvents();
+    const uint ours = server.received.front().id;
+
+    server.click(ours);
+    ASSERT_TRUE(waitFor([&] { return clicks == 1; }));
+
+    // Another app's notice and another action run nothing: the server's signals arrive in the
+    // order sent, so by the time the last click (ours again) has run, the two before it have come.
+    server.click(ours + 100);
+    server.click(ours, QStringLiteral("dismiss"));
+    server.click(ours);
+    ASSERT_TRUE(waitFor([&] { return clicks == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 2);
+
+    notifier_->setClickHandler([&clicks] { clicks += 10; });
+    server.click(ours);
+    ASSERT_TRUE(waitFor([&] { return clicks == 12; }));
 }
 
 TEST_F(FreedesktopNotifierTest, GoesNowhereWithoutAServerAndFollowsTheBusWhenItComesBack) {
     // No server yet: the notice is dropped, and a server that comes later does not get it.
-    notifier_->notify({"dropped", "no server"});
+    notifier_->notify({"dropped", "no server", DesktopNotice::Urgency::normal, "5-hour"});
     handledByTheBus();
     NotificationServer first(address_, QStringLiteral("first server"));
     ASSERT_TRUE(first.start());
@@ -135,7 +215,7 @@ TEST_F(FreedesktopNotifierTest, GoesNowhereWithoutAServerAndFollowsTheBusWhenItC
     QObject::connect(link_.get(), &SessionBusLink::connected, [&] { reconnected = true; });
     bus_.stop();
     ASSERT_TRUE(waitFor([&] { return disconnected; }));
-    notifier_->notify({"dropped", "no bus"});
+    notifier_->notify({"dropped", "no bus", DesktopNotice::Urgency::normal, "5-hour"});
     ASSERT_TRUE(bus_.start(address_, configFile_));
     ASSERT_TRUE(waitFor([&] { return reconnected; }));
     NotificationServer second(address_, QStringLiteral("second server"));
