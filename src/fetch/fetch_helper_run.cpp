@@ -45,7 +45,8 @@ std::string fetchAndReport(const BuildSettings& settings, std::chrono::milliseco
             std::make_shared<ThreadedProxyResolver>(
                 [proxies](const std::string& url) { return proxies->proxiesFor(url); }),
             settings.caBundle),
-        std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(usageOriginOf(settings)),
+        std::make_shared<BootClockWaiter>(),
+        CodexUsageService::endpointFor(usageOriginOf(settings)),
         CodexUsageService::defaultIdleTimeout, requestDeadline);
     return encodeFetchReport(service.fetchUsage({}));
 }
