@@ -23,9 +23,12 @@ demo: setup-tests
 bench: setup-tests
 	@bash scripts/bench.sh
 
+# The Release tree beside the Debug one: the package test packages and inspects what it built.
 test: setup-tests
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
+	@cmake --preset release-check >/dev/null
+	@cmake --build --preset release-check
 	@ctest --preset debug
 
 test-asan: setup-tests

@@ -37,14 +37,19 @@ file(RELATIVE_PATH TALLYFIN_HELPER_DIR_FROM_APP
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/tallyfin")
 set(TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-fetch")
 
-# tallyfin-loopback and tallyfin-loopback-fetch, the app and its helper as the demo and the
-# end-to-end test run them, are told of a usage server on this machine and trust the CA the build
-# makes in <build>/loopback-ca, instead of the settings of the real ones.
+# The real programs read no environment variable for their endpoint.
+set(TALLYFIN_USAGE_PORT_VARIABLE "")
+
+# tallyfin-loopback and tallyfin-loopback-fetch, the app and its helper as the demo, the bench and
+# the tests run them, are told of a usage server on this machine and trust the CA the build makes
+# in <build>/loopback-ca, instead of the settings of the real ones. The server takes a free port
+# for each run, which the helper reads from the environment variable TALLYFIN_LOOPBACK_PORT (the
+# app hands its environment on), so that two runs of one build never meet on a port.
 if(BUILD_TESTING)
-    set(TALLYFIN_LOOPBACK_PORT 47823 CACHE STRING "Port of the loopback usage server of the demo and the end-to-end test")
     set(TALLYFIN_LOOPBACK_CA_FOLDER ${CMAKE_BINARY_DIR}/loopback-ca)
     set(TALLYFIN_LOOPBACK_SETTINGS
-        TALLYFIN_USAGE_ORIGIN "https://127.0.0.1:${TALLYFIN_LOOPBACK_PORT}"
+        TALLYFIN_USAGE_ORIGIN "https://127.0.0.1"
+        TALLYFIN_USAGE_PORT_VARIABLE "TALLYFIN_LOOPBACK_PORT"
         TALLYFIN_CA_BUNDLE "${TALLYFIN_LOOPBACK_CA_FOLDER}/ca.pem"
         TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-loopback-fetch")
 endif()

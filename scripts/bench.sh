@@ -21,7 +21,9 @@ source "$source_dir/scripts/lib/virtual_screen.sh"
 progress() { echo "bench: $*…" >&2; }
 
 configure() {
-    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@"
+    mkdir -p "$build"
+    flock "$build.lock" cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=ON -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 }
 build_or_fail() {
     if ! "$@" >"$tmp/build.log" 2>&1; then
@@ -30,11 +32,13 @@ build_or_fail() {
     fi
 }
 
-progress "building the usage server in $build (minutes the first time)"
+progress "building the Release app, the usage server and the benchmarks in $build (minutes the first time)"
 build_or_fail configure
-build_or_fail cmake --build "$build" --target tallyfin-usage-server tallyfin_loopback_ca
-# The server takes a free port, so that benches of other trees can run beside this one; the app
-# built next is told that port.
+build_or_fail flock "$build.lock" cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server \
+    tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench \
+    tallyfin_fetch_bench tallyfin_reply_memory_bench tallyfin_pac_bench
+# The server takes a free port, so that benches of other trees, and other runs of this one, can
+# run beside this one; the loopback app's helper learns it from its environment.
 "$build/tools/usage_server/tallyfin-usage-server" \
     --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
     --port 0 --port-file "$tmp/port" --log "$tmp/requests.txt" \
@@ -42,12 +46,7 @@ build_or_fail cmake --build "$build" --target tallyfin-usage-server tallyfin_loo
 pids+=($!)
 wait_until 10 test -s "$tmp/port"
 port=$(cat "$tmp/port")
-
-progress "building the Release app and the benchmarks for port $port"
-build_or_fail configure -DTALLYFIN_LOOPBACK_PORT="$port"
-build_or_fail cmake --build "$build" --target tallyfin-loopback \
-    tallyfin_reference_window tallyfin_panel_bench tallyfin_usage_decoding_bench \
-    tallyfin_fetch_bench tallyfin_reply_memory_bench tallyfin_pac_bench
+export TALLYFIN_LOOPBACK_PORT="$port"
 
 now_ms() { date +%s%3N; }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }

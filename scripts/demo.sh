@@ -11,25 +11,31 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build="$source_dir/build/demo"
 
 echo "demo: building the app and the loopback usage server in $build…"
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DTALLYFIN_LOOPBACK_PORT=47825 >/dev/null
-cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
+# Two demos at once build the tree one after the other.
+mkdir -p "$build"
+flock "$build.lock" cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    >/dev/null
+flock "$build.lock" cmake --build "$build" --target tallyfin-loopback tallyfin-usage-server
 
 source "$source_dir/scripts/lib/background_processes.sh"
 source "$source_dir/scripts/lib/virtual_screen.sh"
 
 "$build/tools/usage_server/tallyfin-usage-server" \
     --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
-    --port "$port" --port-file "$tmp/port" \
+    --port 0 --port-file "$tmp/port" \
     --reply-file "$source_dir/tools/usage_server/sample-usage.json" --log "$tmp/requests.txt" \
     >"$tmp/server.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$tmp/port" || {
-    echo "demo: the usage server did not start on port $port:" >&2
+    echo "demo: the usage server did not start:" >&2
     cat "$tmp/server.log" >&2
     exit 1
 }
+# The server took a free port, so that two demos, or a demo beside the tests, never meet; the
+# loopback app's helper learns it from its environment.
+port=$(cat "$tmp/port")
+export TALLYFIN_LOOPBACK_PORT="$port"
 
 home="$tmp/home"
 mkdir -p "$home/.codex"

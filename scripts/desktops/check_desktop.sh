@@ -3,12 +3,15 @@
 # a person would: finds the item in the desktop's panel by its red (the reply leaves little of the
 # 5-hour allowance), opens its menu and its panel with the desktop's own clicks, closes the panel
 # with Escape, a second click on the item and a click on the desktop. Saves pictures of the
-# tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png and prints one line a
-# check.
+# tray, the menu and the panel as PICTURES/DESKTOP-{tray,menu,panel}.png (and the app's own
+# tooltip as DESKTOP-tooltip.png) and prints one line a check.
 # A desktop file (DESKTOP.sh) starts the desktop and says how to click, type and take pictures
 # there; it may name the app's environment (app_environment, to run it natively on Wayland), how
 # to find a shown window where xdotool does not see it (window_geometry), and how to tell the
-# panel's entry in the desktop's task manager (in_task_manager) where it has one.
+# panel's entry in the desktop's task manager (in_task_manager) where it has one. Its tray may
+# be a status notifier host (item_kind=sni, the default), an X11 system tray that embeds the
+# app's icon (item_kind=xembed, with tray_class naming the tray program's window class), or
+# there may be none, where the app shows its strip (item_kind=strip).
 # Usage: check_desktop.sh DESKTOP BUILD_DIR PICTURES_DIR
 set -uo pipefail
 
@@ -37,8 +40,15 @@ window_geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
+item_kind=sni
 source "$desktops/session.sh"
+source "$desktops/x11_tray.sh"
 source "$desktops/$desktop.sh"
+# The app's own menu, where no host draws one.
+if [ "$item_kind" != sni ]; then
+    menu_is_open() { app_menu_is_open; }
+    menu_is_closed() { ! app_menu_is_open; }
+fi
 
 # The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
 # every tray draws it in red (the figure, or GNOME's symbol), which nothing else on the panel is.
@@ -79,10 +89,12 @@ give_up() {
 }
 
 missing=$(sample_app_missing) && give_up "$missing"
+desktop_x=$((screen_width / 4))
+desktop_y=$((screen_height / 2))
 
 use_sample_home
 mkdir -p "$pictures"
-rm -f "$pictures/$desktop"-{tray,menu,panel}.png
+rm -f "$pictures/$desktop"-{tray,tooltip,menu,panel}.png
 start_sample_server >"$tmp/server-start.txt" || give_up "$(cat "$tmp/server-start.txt")"
 
 echo "$desktop: starting the desktop"
@@ -99,17 +111,6 @@ app_pid=$!
 pids+=($app_pid)
 item="org.kde.StatusNotifierItem-$app_pid-1"
 
-# The item registers by its object path, so watchers list it by its connection's unique name.
-registered() {
-    local connection
-    connection=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.GetNameOwner "string:$item" 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
-    [ -n "$connection" ] && watcher_property RegisteredStatusNotifierItems | grep -q "\"$connection[/@]"
-}
-wait_until 20 registered || give_up "$item is not among the watcher's items"
-echo "$desktop: ok: the item registers with the desktop's watcher"
-passed=$((passed + 1))
-
 # The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second string.
 item_property() {
     dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
@@ -119,10 +120,36 @@ tooltip_title_is() {
     [ "$(item_property ToolTip | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
 }
 label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
-check "the item's label is the title text" wait_until 20 label_is "$expected_title"
-check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
 asks_for_attention() { item_property Status | grep -q 'string "NeedsAttention"'; }
-check "the item asks for attention with 8 % of the 5-hour allowance left" asks_for_attention
+
+case "$item_kind" in
+sni)
+    # The item registers by its object path, so watchers list it by its connection's unique name.
+    registered() {
+        local connection
+        connection=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+            org.freedesktop.DBus.GetNameOwner "string:$item" 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
+        [ -n "$connection" ] && watcher_property RegisteredStatusNotifierItems | grep -q "\"$connection[/@]"
+    }
+    wait_until 20 registered || give_up "$item is not among the watcher's items"
+    echo "$desktop: ok: the item registers with the desktop's watcher"
+    passed=$((passed + 1))
+
+    check "the item's label is the title text" wait_until 20 label_is "${expected_label-$expected_title}"
+    check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
+    check "the item asks for attention with 8 % of the 5-hour allowance left" asks_for_attention
+    ;;
+xembed)
+    wait_until 20 icon_docked || give_up "the app's icon is not embedded in the ${tray_class}'s tray"
+    echo "$desktop: ok: the app's icon is embedded in the ${tray_class}'s tray"
+    passed=$((passed + 1))
+    ;;
+strip)
+    wait_until 20 window_geometry "$expected_title" >/dev/null || give_up "the strip does not show"
+    echo "$desktop: ok: the strip shows the title"
+    passed=$((passed + 1))
+    ;;
+esac
 
 # The item in the panel, by its colour, once the splash card has gone. The pointer rests away
 # from the panel.
@@ -130,10 +157,15 @@ splash_gone() { ! window_geometry Tallyfin >/dev/null; }
 wait_until 10 splash_gone || give_up "the splash window did not go away"
 read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
 screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
+# The strip draws the title's light text on its dark pill, at the right end of its window.
 item_in_tray() {
-    screen_shot "$tmp/tray.png" &&
+    screen_shot "$tmp/tray.png" || return 1
+    if [ "$item_kind" = strip ]; then
+        item_box=$(light_box "$tmp/tray.png" "${strip_width}x${strip_height}+${strip_x}+${strip_y}")
+    else
         item_box=$(colour_box "$tmp/tray.png" "${strip_width}x${strip_height}+${strip_x}+${strip_y}" \
             "$item_colour")
+    fi
 }
 wait_until 20 item_in_tray || {
     cp "$tmp/tray.png" "$pictures/$desktop-tray.png"
@@ -146,12 +178,35 @@ item_centre_y=$((item_y + item_height / 2))
 echo "$desktop: ok: the item shows in the panel in red," \
     "at ${item_width}x${item_height}+${item_x}+${item_y}"
 passed=$((passed + 1))
+if [ "$item_kind" = xembed ]; then
+    # xdotool's search gives up on a window that goes while it looks (the splash card's).
+    read_icon_box() { icon_box=$(icon_geometry); }
+    wait_until 5 read_icon_box
+    read -r icon_x icon_y icon_width icon_height <<<"$icon_box"
+    red_in_icon() {
+        [ "$item_x" -ge "$icon_x" ] && [ $((item_x + item_width)) -le $((icon_x + icon_width)) ] &&
+            [ "$item_y" -ge "$icon_y" ] && [ $((item_y + item_height)) -le $((icon_y + icon_height)) ]
+    }
+    check "the red figure is the embedded icon (${icon_width}x${icon_height}+${icon_x}+${icon_y})" red_in_icon
+fi
+# Where the app draws its own tooltip, it shows the title when the pointer rests on the item.
+if [ "$item_kind" != sni ]; then
+    screen_click "$item_centre_x" "$item_centre_y" left 0
+    if wait_until 5 app_tooltip_shown; then
+        sleep 0.3
+        screen_shot "$pictures/$desktop-tooltip.png"
+        echo "$desktop: ok: the item shows its tooltip on hover"
+        passed=$((passed + 1))
+    else
+        check "the item shows its tooltip on hover" false
+    fi
+    screen_click "$desktop_x" "$desktop_y" left 0
+    wait_until 5 eval '! app_tooltip_shown'
+fi
 
 activations() { grep -c 'member=Activate$' "$tmp/host-calls.txt"; }
 panel_is_open() { window_geometry 'Codex Usage' >/dev/null; }
 panel_is_closed() { ! panel_is_open; }
-desktop_x=$((screen_width / 4))
-desktop_y=$((screen_height / 2))
 
 # A desktop whose tray tells the item nothing as it shows the menu (waybar) names no menu click.
 if [ ${#menu_click[@]} -gt 0 ]; then
@@ -169,9 +224,14 @@ if [ ${#menu_click[@]} -gt 0 ]; then
     fi
     if panel_is_open; then
         screen_click "$desktop_x" "$desktop_y" left 1
-        wait_until 5 panel_is_closed ||
-            dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
-                org.kde.StatusNotifierItem.Activate int32:0 int32:0
+        if ! wait_until 5 panel_is_closed; then
+            if [ "$item_kind" = sni ]; then
+                dbus-send --session --type=method_call --dest="$item" /StatusNotifierItem \
+                    org.kde.StatusNotifierItem.Activate int32:0 int32:0
+            else
+                screen_click "$item_centre_x" "$item_centre_y" left 1
+            fi
+        fi
         wait_until 5 panel_is_closed || give_up "the panel that the menu click opened stays open"
     fi
 fi
@@ -179,7 +239,9 @@ fi
 activations_before=$(activations)
 activated() { [ "$(activations)" -gt "$activations_before" ]; }
 screen_click "$item_centre_x" "$item_centre_y" "${panel_click[@]}"
-check "the desktop's panel click activates the item" wait_until 5 activated
+if [ "$item_kind" = sni ]; then
+    check "the desktop's panel click activates the item" wait_until 5 activated
+fi
 if ! wait_until 10 panel_is_open; then
     screen_shot "$pictures/$desktop-panel.png"
     echo "$desktop: FAILED: the desktop's panel click opens the panel (its place and closing unchecked)"
@@ -189,6 +251,13 @@ if ! wait_until 10 panel_is_open; then
 fi
 echo "$desktop: ok: the desktop's panel click opens the panel"
 passed=$((passed + 1))
+# The pointer rests on the item after the click, where the host's tooltip (or the app's own)
+# would cover the panel.
+if [ "$item_kind" = sni ]; then
+    check "the item's tooltip is empty while the panel is open" wait_until 5 tooltip_title_is ""
+else
+    check "no tooltip shows over the open panel" eval '! wait_until 2 app_tooltip_shown'
+fi
 # Until the extension has seen Activate work, its first click of a double click opens the menu.
 if menu_is_open; then
     screen_escape
@@ -246,5 +315,9 @@ fi
 open_panel
 screen_click "$desktop_x" "$desktop_y" left 1
 check "a click on the desktop closes the panel" wait_until 10 panel_is_closed
+# What a desktop checks besides (more_checks), after these.
+if declare -F more_checks >/dev/null; then
+    more_checks
+fi
 echo "$desktop: pictures in $pictures/$desktop-{tray,menu,panel}.png"
 finish

@@ -2,7 +2,6 @@
 # in BUILD (`build`), with a throw-away home holding a sample sign-in, and the sample usage server
 # it asks.
 
-port=$(sed -n 's/^TALLYFIN_LOOPBACK_PORT:STRING=//p' "$build/CMakeCache.txt")
 app="$build/src/app/tallyfin-loopback"
 server_binary="$build/tools/usage_server/tallyfin-usage-server"
 sample_reply="$source_dir/tools/usage_server/sample-usage.json"
@@ -34,9 +33,12 @@ use_sample_home() {
 
 start_sample_server() {
     "$server_binary" --cert "$build/loopback-ca/server.pem" --key "$build/loopback-ca/server.key" \
-        --port "$port" --port-file "$tmp/port" \
+        --port 0 --port-file "$tmp/port" \
         --reply-file "$sample_reply" --log "$tmp/requests.txt" \
         >"$tmp/server.log" 2>&1 &
     pids+=($!)
-    wait_until 10 test -s "$tmp/port" || { echo "the usage server did not start on port $port"; return 1; }
+    wait_until 10 test -s "$tmp/port" || { echo "the usage server did not start"; return 1; }
+    # The loopback app's helper asks the server on the port it took.
+    export TALLYFIN_LOOPBACK_PORT
+    TALLYFIN_LOOPBACK_PORT=$(cat "$tmp/port")
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "fetch/helper_process.h"
+#include "fetch/usage_origin.h"
 #include "platform/http/curl_global.h"
 #include "platform/http/curl_http_session.h"
 #include "platform/http/libproxy_lookup.h"
@@ -48,7 +49,8 @@ std::string fetchAndReport(const BuildSettings& settings, std::chrono::milliseco
             std::make_shared<ThreadedProxyResolver>(
                 [proxies](const std::string& url) { return proxies->proxiesFor(url); }),
             settings.caBundle),
-        std::make_shared<BootClockWaiter>(), CodexUsageService::endpointFor(settings.usageOrigin),
+        std::make_shared<BootClockWaiter>(),
+        CodexUsageService::endpointFor(usageOriginOf(settings)),
         CodexUsageService::defaultIdleTimeout, requestDeadline);
     return encodeFetchReport(service.fetchUsage(std::move(stop)));
 }

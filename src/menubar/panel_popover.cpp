@@ -37,7 +37,12 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
           [this] {
               dismissal_ = Dismissal{clock_(), QCursor::pos()};
           },
-          [this] { fit(); })) {
+          [this] { fit(); },
+          [this] {
+              if (shownHandler_) {
+                  shownHandler_(false);
+              }
+          })) {
     window_->setWindowTitle(QStringLiteral("Codex Usage"));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
@@ -96,6 +101,10 @@ void PanelPopover::close() {
     window_->hideOnPurpose();
 }
 
+void PanelPopover::setShownHandler(std::function<void(bool)> handler) {
+    shownHandler_ = std::move(handler);
+}
+
 void PanelPopover::open(QRect anchor) {
     if (makeContent_) {
         PopoverContent content = makeContent_();
@@ -112,6 +121,9 @@ void PanelPopover::open(QRect anchor) {
     anchor_ = anchor;
     fit();
     window_->show();
+    if (shownHandler_) {
+        shownHandler_(true);
+    }
     window_->raise();
     window_->activateWindow();
     if (placer_) {

@@ -40,6 +40,7 @@ public:
     void show(QRect anchor) override;
     void showAbout(QRect anchor) override;
     void close() override;
+    void setShownHandler(std::function<void(bool shown)> handler) override;
 
     [[nodiscard]] QWidget& window();
 
@@ -54,6 +55,7 @@ private:
     QScrollArea* scrollArea_;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
+    std::function<void(bool)> shownHandler_;
     QRect anchor_;
     struct Dismissal {
         MonotonicTime time;

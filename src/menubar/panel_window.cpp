@@ -23,10 +23,12 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 }  // namespace
 
-PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized)
+PanelWindow::PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized,
+                         std::function<void()> hidden)
     : TransientWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dismissed_(std::move(dismissed)),
       contentResized_(std::move(contentResized)),
+      hidden_(std::move(hidden)),
       focusWatch_(new X11FocusWatch(*this)) {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(accessibleWindow);
@@ -87,6 +89,11 @@ void PanelWindow::showEvent(QShowEvent* event) {
     // The native window is new with each showing, and not mapped yet.
     leaveOffTaskbarAndPager(*this);
     activatedSinceShown_ = isActiveWindow();
+}
+
+void PanelWindow::hideEvent(QHideEvent* event) {
+    TransientWindow::hideEvent(event);
+    hidden_();
 }
 
 void PanelWindow::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,9 @@ class PanelWindow final : public TransientWindow {
     Q_OBJECT
 
 public:
-    PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized);
+    // `hidden` hears of each hiding, whatever its cause.
+    PanelWindow(std::function<void()> dismissed, std::function<void()> contentResized,
+                std::function<void()> hidden);
 
     // Whether the window paints the card's backdrop, rounded by `cornerRadius`, beneath its
     // content: where the panel scrolls, the scroll bar stands beside the card, and the window's
@@ -33,12 +35,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> dismissed_;
     std::function<void()> contentResized_;
+    std::function<void()> hidden_;
     bool activatedSinceShown_ = false;
     bool backdrop_ = false;
     qreal backdropRadius_ = 0;

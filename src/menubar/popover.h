@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 
 namespace tallyfin {
 
@@ -20,6 +21,9 @@ public:
     // Opens like show() with the About card in place of the panel.
     virtual void showAbout(QRect anchor) = 0;
     virtual void close() = 0;
+    // Runs `handler` with true each time the window opens and with false each time it closes,
+    // however it closes.
+    virtual void setShownHandler(std::function<void(bool shown)> handler) = 0;
 };
 
 }  // namespace tallyfin

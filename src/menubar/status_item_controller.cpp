@@ -51,6 +51,10 @@ void StatusItemController::subscribe() {
         statusItem_->setClickHandler(
             lifetime_.guard([this](QRect /*anchor*/) { togglePopover(); }));
         statusItem_->setMenuHandler(lifetime_.guard([this](int command) { perform(command); }));
+        if (popover_) {
+            popover_->setShownHandler(
+                lifetime_.guard([this](bool shown) { statusItem_->setPanelShown(shown); }));
+        }
     }
     // The event comes before the new value is stored, so the redraw waits for the next turn.
     cancellable_ = viewModel_->subscribeWillChange(
@@ -98,10 +102,12 @@ void StatusItemController::togglePopover() {
     }
 }
 
+// The panel opens at the item, which comes back first if something took it away.
 void StatusItemController::showPopover() {
     if (!statusItem_ || !popover_ || popover_->isShown()) {
         return;
     }
+    statusItem_->reveal();
     popover_->show(itemPlace());
 }
 

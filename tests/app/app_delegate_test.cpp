@@ -69,6 +69,7 @@ protected:
         return AppEnvironment{
             UsageViewModelEnvironment{queue_, queue_, fetches_, loginItems_},
             BuildSettings{.usageOrigin = "https://127.0.0.1",
+                          .usagePortVariable = "",
                           .caBundle = "",
                           .supportUrl = "",
                           .recordedVersion = "1.0.0",

@@ -30,6 +30,8 @@ class FetchHelperTest : public ::testing::Test {
 protected:
     FetchHelperTest() {
         environment_.set("HOME", home_.path().string());
+        // The loopback helper asks the server on the port it took.
+        environment_.set("TALLYFIN_LOOPBACK_PORT", std::to_string(server_.port()));
         for (const char* proxy :
              {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
             environment_.set(proxy, std::nullopt);
@@ -47,7 +49,7 @@ protected:
     }
 
     TestCertificates certificates_ = certificatesIn(TALLYFIN_LOOPBACK_CA_FOLDER);
-    ScriptedHttpsServer server_{certificates_.server, TALLYFIN_LOOPBACK_PORT};
+    ScriptedHttpsServer server_{certificates_.server};
     CodexHome home_;
     EnvironmentOverride environment_;
 };

@@ -29,6 +29,8 @@ protected:
     PacFetchTest() {
         home_.writeToken("pac-token");
         environment_.set("HOME", home_.path().string());
+        // The loopback helper asks the server on the port it took.
+        environment_.set("TALLYFIN_LOOPBACK_PORT", std::to_string(server_.port()));
         // Only the environment names the proxy: no desktop's settings, no other variable.
         for (const char* name :
              {"http_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy",
@@ -39,7 +41,7 @@ protected:
     }
 
     TestCertificates certificates_ = certificatesIn(TALLYFIN_LOOPBACK_CA_FOLDER);
-    ScriptedHttpsServer server_{certificates_.server, TALLYFIN_LOOPBACK_PORT};
+    ScriptedHttpsServer server_{certificates_.server};
     LoopbackConnectProxy proxy_;
     CodexHome home_;
     EnvironmentOverride environment_;

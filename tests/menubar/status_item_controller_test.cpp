@@ -239,6 +239,27 @@ TEST_F(StatusItemControllerTest, AClickTogglesThePanelUnderTheItem) {
     EXPECT_EQ(popover_->anchors.size(), 2u);
 }
 
+// The item hides its hover tooltip while the panel is open, however the panel opened or closed.
+TEST_F(StatusItemControllerTest, TheItemKnowsWhileThePanelIsOpen) {
+    item_->clickHandler(item_->anchor);
+    EXPECT_TRUE(item_->panelShown);
+    popover_->close();
+    EXPECT_FALSE(item_->panelShown);
+    item_->choose(QStringLiteral("Show Usage"));
+    EXPECT_TRUE(item_->panelShown);
+    item_->clickHandler(item_->anchor);
+    EXPECT_FALSE(item_->panelShown);
+}
+
+// A second start of the app opens the panel; the item it opens at comes back first.
+TEST_F(StatusItemControllerTest, OpeningThePanelBringsBackTheItem) {
+    controller_->showPopover();
+    EXPECT_EQ(item_->reveals, 1);
+    EXPECT_TRUE(popover_->shown);
+    controller_->showPopover();
+    EXPECT_EQ(item_->reveals, 1);
+}
+
 // A second start of the app, or a click on a notice, before the host has ever activated the item:
 // the panel opens where trays sit, at the right end of the top of the screen (the offscreen
 // screen has no panel), never at the screen's top left corner.

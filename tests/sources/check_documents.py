@@ -17,6 +17,8 @@ HTML_IMAGE = re.compile(r"<img\b[^>]*\bsrc=\"([^\"]+)\"", re.IGNORECASE)
 PICTURE = re.compile(r"\.(png|jpe?g|gif|svg|webp)$", re.IGNORECASE)
 # Where the desktop checks write their pictures, in their own scripts.
 SAVED_PICTURE = re.compile(r"\"\$\{?(?:pictures|TALLYFIN_XFCE_PICTURES)\}?/([^\"]+\.png)\"")
+# The Xfce test of the pytest suite names its picture in an f-string: f"xfce-panel-{scale}x.png".
+PYTHON_SAVED_PICTURE = re.compile(r"f\"([\w{}-]+\.png)\"")
 
 
 def prose(text):
@@ -76,14 +78,16 @@ def desktop_picture_patterns(source):
         "desktop": "(?:" + "|".join(map(re.escape, desktops)) + ")",
         "scale": "[0-9]+",
     }
-    scripts = sorted((source / "scripts/desktops").glob("*.sh")) + [
-        source / "tests/app/xfce_panel_test.sh"]
+    saved_names = []
+    for script in sorted((source / "scripts/desktops").glob("*.sh")):
+        saved_names += SAVED_PICTURE.findall(script.read_text(encoding="utf-8"))
+    test = (source / "tests/app/test_xfce_panel.py").read_text(encoding="utf-8")
+    saved_names += [re.sub(r"\{(\w+)\}", r"${\1}", name) for name in PYTHON_SAVED_PICTURE.findall(test)]
     patterns = []
-    for script in scripts:
-        for saved in SAVED_PICTURE.findall(script.read_text(encoding="utf-8")):
-            pattern = shell_pattern(saved, variables)
-            if pattern is not None:
-                patterns.append(pattern)
+    for saved in saved_names:
+        pattern = shell_pattern(saved, variables)
+        if pattern is not None:
+            patterns.append(pattern)
     return patterns
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     void show(QRect anchor) override {
         shown = true;
         anchors.push_back(anchor);
+        if (shownHandler) {
+            shownHandler(true);
+        }
     }
     void showAbout(QRect anchor) override {
         show(anchor);
@@ -24,12 +28,19 @@ public:
     void close() override {
         shown = false;
         showingAbout = false;
+        if (shownHandler) {
+            shownHandler(false);
+        }
+    }
+    void setShownHandler(std::function<void(bool)> handler) override {
+        shownHandler = std::move(handler);
     }
 
     bool shown = false;
     bool dismissed = false;
     bool showingAbout = false;
     std::vector<QRect> anchors;
+    std::function<void(bool)> shownHandler;
 };
 
 }  // namespace tallyfin

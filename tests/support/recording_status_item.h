@@ -17,6 +17,8 @@ public:
     void setClickHandler(ClickHandler handler) override { clickHandler = std::move(handler); }
     void setMenu(const StatusMenu& shown) override { menu = shown; }
     void setMenuHandler(StatusMenuHandler handler) override { menuHandler = std::move(handler); }
+    void setPanelShown(bool shown) override { panelShown = shown; }
+    void reveal() override { ++reveals; }
     [[nodiscard]] QRect anchorRect() const override { return anchor; }
 
     // Chooses the menu entry labelled `label`, as the desktop would hand it over.
@@ -34,6 +36,8 @@ public:
     StatusMenu menu;
     ClickHandler clickHandler;
     StatusMenuHandler menuHandler;
+    bool panelShown = false;
+    int reveals = 0;
     QRect anchor{1100, 6, 170, 22};
 };
 

@@ -10,6 +10,9 @@ namespace tallyfin {
 struct BuildSettings {
     // Scheme, host and optional port of the usage endpoint, for instance "https://chatgpt.com".
     std::string usageOrigin;
+    // The environment variable whose port the fetch helper adds to `usageOrigin`; empty in the
+    // real programs, which read none. Only the loopback builds that tests run name one.
+    std::string usagePortVariable;
     // PEM file that replaces the system trust store; empty for the system store.
     std::string caBundle;
     // Address behind the About card's QR code; empty when none was configured.

@@ -1,5 +1,6 @@
 #include "platform/statusitem/indicator_strip.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QToolTip>
 
 #include "platform/statusitem/indicator_strip_x11.h"
 #include "platform/statusitem/status_menu_qmenu.h"
@@ -65,7 +67,8 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
 }
 
 void IndicatorStrip::setToolTip(const QString& text) {
-    QWidget::setToolTip(text);
+    toolTip_ = text;
+    QWidget::setToolTip(panelShown_ ? QString() : text);
 }
 
 void IndicatorStrip::setAccessibleLabel(const QString& text) {
@@ -84,8 +87,38 @@ void IndicatorStrip::setMenuHandler(StatusMenuHandler handler) {
     menuHandler_ = std::move(handler);
 }
 
+void IndicatorStrip::setPanelShown(bool shown) {
+    panelShown_ = shown;
+    if (shown) {
+        QToolTip::hideText();
+    }
+    QWidget::setToolTip(shown ? QString() : toolTip_);
+}
+
+// A second start of the app asks for the strip; one that a window manager hid comes back.
+void IndicatorStrip::reveal() {
+    if (title_.runs.empty()) {
+        return;
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+}
+
 QRect IndicatorStrip::anchorRect() const {
-    return frameGeometry();
+    const QRect pill = pillRect();
+    return {mapToGlobal(pill.topLeft()), pill.size()};
+}
+
+QRect IndicatorStrip::pillRect() const {
+    const QSize wanted = sizeHint();
+    const int width = std::min(wanted.width(), this->width());
+    const int height = std::min(wanted.height(), this->height());
+    return {this->width() - width, (this->height() - height) / 2, width, height};
 }
 
 QSize IndicatorStrip::sizeHint() const {
@@ -97,7 +130,13 @@ QSize IndicatorStrip::sizeHint() const {
 void IndicatorStrip::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRect area = pillRect();
+    // A band that a window manager stretched the window into is the strip's own, dark as the
+    // pill, rather than pixels nobody drew.
+    if (area != rect()) {
+        painter.fillRect(rect(), Palette::stripFill());
+    }
+    const QRectF pill = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = pill.height() / 2;
     painter.setPen(Palette::stripOutline());
     painter.setBrush(Palette::stripFill());
@@ -105,8 +144,8 @@ void IndicatorStrip::paintEvent(QPaintEvent* /*event*/) {
 
     painter.setFont(font());
     const QFontMetrics metrics(font());
-    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    int x = horizontalPadding;
+    const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    int x = area.left() + horizontalPadding;
     for (const auto& run : title_.runs) {
         painter.setPen(run.color);
         painter.drawText(x, baseline, run.text);
@@ -139,6 +178,21 @@ void IndicatorStrip::contextMenuEvent(QContextMenuEvent* event) {
         }
     });
     contextMenu_->popup(event->globalPos());
+}
+
+// A window manager's close button asks to close the window; the strip is the app's only presence
+// on such a desktop and stays. Quit is in its menu.
+void IndicatorStrip::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+// Minimized, it would be nowhere: no task bar lists it.
+void IndicatorStrip::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { reveal(); }, Qt::QueuedConnection);
+    }
 }
 
 void IndicatorStrip::placeOnPrimaryScreen() {

@@ -11,12 +11,14 @@ class QMenu;
 
 namespace tallyfin {
 
-// The status item where the desktop offers no status notifier host: a small panel of its own at
-// the top right of the primary screen that draws the styled title on a dark pill. It stays on
-// every workspace and above other windows, reserves its band so that maximized windows sit below
-// it, shows its tooltip on hover and the menu on a right click. Its window title and its
-// accessible description are the plain title text, so window lists, tools and screen readers can
-// read it.
+// The status item where the desktop offers no tray: a small panel of its own at the top right of
+// the primary screen that draws the styled title on a dark pill. It stays on every workspace and
+// above other windows, reserves its band so that maximized windows sit below it, shows its
+// tooltip on hover and the menu on a right click. Its window title and its accessible description
+// are the plain title text, so window lists, tools and screen readers can read it. A window
+// manager may stretch it (i3 gives a dock window the screen's width): the pill then stands at the
+// window's right end, the whole window takes the click, and the panel opens under the pill. It
+// cannot be closed: a window manager's close button or a minimize leaves it where it is.
 class IndicatorStrip final : public QWidget, public StatusItem {
 public:
     IndicatorStrip();
@@ -28,6 +30,8 @@ public:
     void setClickHandler(ClickHandler handler) override;
     void setMenu(const StatusMenu& menu) override;
     void setMenuHandler(StatusMenuHandler handler) override;
+    void setPanelShown(bool shown) override;
+    void reveal() override;
     [[nodiscard]] QRect anchorRect() const override;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -37,9 +41,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeOnPrimaryScreen();
+    // Where the pill is drawn, in the window's own coordinates.
+    [[nodiscard]] QRect pillRect() const;
 
     StyledTitle title_;
     ClickHandler clickHandler_;
@@ -51,6 +59,8 @@ private:
     // desktop reports afterwards starts below the strip itself.
     std::optional<int> reservedFrom_;
     bool pressed_ = false;
+    bool panelShown_ = false;
+    QString toolTip_;
 };
 
 }  // namespace tallyfin

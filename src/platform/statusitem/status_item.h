@@ -59,6 +59,12 @@ public:
     virtual void setClickHandler(ClickHandler handler) = 0;
     virtual void setMenu(const StatusMenu& menu) = 0;
     virtual void setMenuHandler(StatusMenuHandler handler) = 0;
+    // The panel opened at the item, or closed: while it is open, the item shows no hover tooltip,
+    // which would cover part of it.
+    virtual void setPanelShown(bool shown) = 0;
+    // Shows the item again where something other than the app took it away (a window manager
+    // that closed the strip's window).
+    virtual void reveal() = 0;
     [[nodiscard]] virtual QRect anchorRect() const = 0;
 };
 

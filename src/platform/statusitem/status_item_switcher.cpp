@@ -7,9 +7,11 @@
 #include <QDBusVariant>
 #include <algorithm>
 
+#include "platform/desktop/screen_selection_watch.h"
 #include "platform/statusitem/indicator_strip.h"
 #include "platform/statusitem/status_notifier_item.h"
 #include "platform/statusitem/tray_icon_style.h"
+#include "platform/statusitem/xembed_tray_icon.h"
 
 namespace tallyfin {
 namespace {
@@ -50,6 +52,13 @@ StatusItemSwitcher::StatusItemSwitcher(StatusItemIdentity identity, SessionBusLi
     connect(&retry_, &QTimer::timeout, this, [this] { hostsChanged(); });
     connect(&bus_, &SessionBusLink::disconnected, this, [this] { leaveBus(); });
     connect(&bus_, &SessionBusLink::connected, this, [this] { followBus(); });
+    // A tray manager that replaces another takes the icon in anew.
+    trayManager_ = std::make_unique<ScreenSelectionWatch>("_NET_SYSTEM_TRAY_S", [this](uint32_t) {
+        trayIcon_.reset();
+        if (fallback_) {
+            placeFallback();
+        }
+    });
     followBus();
 }
 
@@ -59,6 +68,9 @@ template <typename Change>
 void StatusItemSwitcher::toEach(Change change) {
     if (notifierItem_) {
         change(static_cast<StatusItem&>(*notifierItem_));
+    }
+    if (trayIcon_) {
+        change(static_cast<StatusItem&>(*trayIcon_));
     }
     if (strip_) {
         change(static_cast<StatusItem&>(*strip_));
@@ -95,9 +107,21 @@ void StatusItemSwitcher::setMenuHandler(StatusMenuHandler handler) {
     toEach([&](StatusItem& item) { item.setMenuHandler(menuHandler_); });
 }
 
+void StatusItemSwitcher::setPanelShown(bool shown) {
+    panelShown_ = shown;
+    toEach([&](StatusItem& item) { item.setPanelShown(shown); });
+}
+
+void StatusItemSwitcher::reveal() {
+    toEach([](StatusItem& item) { item.reveal(); });
+}
+
 QRect StatusItemSwitcher::anchorRect() const {
     if (strip_) {
         return strip_->anchorRect();
+    }
+    if (trayIcon_) {
+        return trayIcon_->anchorRect();
     }
     return notifierItem_ ? notifierItem_->anchorRect() : QRect();
 }
@@ -108,13 +132,13 @@ QRect StatusItemSwitcher::anchorRect() const {
 void StatusItemSwitcher::followBus() {
     std::optional<QDBusConnection> bus = bus_.connection();
     if (!bus) {
-        useStrip();
+        useFallback();
         return;
     }
     notifierItem_ = std::make_unique<StatusNotifierItem>(*bus, identity_, clock_);
     if (!notifierItem_->isExported()) {
         notifierItem_.reset();
-        useStrip();
+        useFallback();
         return;
     }
     hand(*notifierItem_);
@@ -125,7 +149,7 @@ void StatusItemSwitcher::followBus() {
                 if (newOwner.isEmpty()) {
                     watcherOwner_.clear();
                     registered_ = false;
-                    useStrip();
+                    useFallback();
                 } else {
                     meetWatcher(newOwner);
                 }
@@ -145,7 +169,7 @@ void StatusItemSwitcher::followBus() {
                     : QString();
             if (owner.isEmpty()) {
                 if (watcherOwner_.isEmpty()) {
-                    useStrip();
+                    useFallback();
                 }
             } else {
                 meetWatcher(owner);
@@ -159,7 +183,7 @@ void StatusItemSwitcher::leaveBus() {
     registered_ = false;
     retry_.stop();
     notifierItem_.reset();
-    useStrip();
+    useFallback();
 }
 
 // The owner's name comes both from the question asked at start and from the bus's notice of a
@@ -202,7 +226,8 @@ void StatusItemSwitcher::registerAgainLater() {
     nextRetry_ = std::min(nextRetry_ * 2, longestRetry);
 }
 
-// A watcher with no host draws nothing: the strip stands in until a host registers.
+// A watcher with no host draws nothing: the tray icon or the strip stands in until a host
+// registers.
 void StatusItemSwitcher::askHosts(const QString& owner) {
     std::optional<QDBusConnection> bus = bus_.connection();
     if (!bus || !watcher_) {
@@ -218,7 +243,7 @@ void StatusItemSwitcher::askHosts(const QString& owner) {
             return;
         }
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            useStrip();
+            useFallback();
             return;
         }
         const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
@@ -227,7 +252,7 @@ void StatusItemSwitcher::askHosts(const QString& owner) {
         const bool hosted =
             properties.value(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
         if (!understood || !hosted) {
-            useStrip();
+            useFallback();
         } else if (registered_) {
             useNotifierItem();
         } else {
@@ -260,7 +285,7 @@ void StatusItemSwitcher::askHostProgram(const QString& owner) {
             notifierItem_->registerWith(owner, [this, owner](bool refused) {
                 if (owner == watcherOwner_ && refused) {
                     registered_ = false;
-                    useStrip();
+                    useFallback();
                     registerAgainLater();
                 }
             });
@@ -268,15 +293,30 @@ void StatusItemSwitcher::askHostProgram(const QString& owner) {
 }
 
 void StatusItemSwitcher::useNotifierItem() {
+    fallback_ = false;
+    trayIcon_.reset();
     strip_.reset();
 }
 
-void StatusItemSwitcher::useStrip() {
-    if (strip_) {
-        return;
+void StatusItemSwitcher::useFallback() {
+    fallback_ = true;
+    placeFallback();
+}
+
+void StatusItemSwitcher::placeFallback() {
+    if (trayManager_->owner() != 0) {
+        strip_.reset();
+        if (!trayIcon_) {
+            trayIcon_ = std::make_unique<XEmbedTrayIcon>();
+            hand(*trayIcon_);
+        }
+    } else {
+        trayIcon_.reset();
+        if (!strip_) {
+            strip_ = std::make_unique<IndicatorStrip>();
+            hand(*strip_);
+        }
     }
-    strip_ = std::make_unique<IndicatorStrip>();
-    hand(*strip_);
 }
 
 void StatusItemSwitcher::hand(StatusItem& item) const {
@@ -285,6 +325,7 @@ void StatusItemSwitcher::hand(StatusItem& item) const {
     item.setMenu(menu_);
     item.setAccessibleLabel(accessibleLabel_);
     item.setToolTip(toolTip_);
+    item.setPanelShown(panelShown_);
     if (!title_.runs.empty()) {
         item.setTitle(title_);
     }

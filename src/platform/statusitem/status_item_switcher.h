@@ -14,16 +14,19 @@
 namespace tallyfin {
 
 class IndicatorStrip;
+class ScreenSelectionWatch;
 class StatusNotifierItem;
+class XEmbedTrayIcon;
 
 // The status item the desktop can show: a StatusNotifierItem while a StatusNotifierWatcher of the
-// protocol's version, with a host to draw its items, has taken the item; the indicator strip
-// otherwise. Follows the watcher as it comes, goes or changes hands, its hosts as they come and
-// go, and the bus itself as it goes and comes back, and hands the current title, tooltip, label,
-// menu and handlers to both renditions. Every question to the bus is asked without waiting, so
-// a desktop busy starting up never holds up the app. A watcher that refuses the item, or drops it
-// while the app runs (GNOME's extension does when it fails to set the item up), is asked again,
-// less and less often. Main thread only.
+// protocol's version, with a host to draw its items, has taken the item; otherwise an icon in the
+// X11 system tray while a tray manager owns the screen's tray selection; otherwise the indicator
+// strip. Follows the watcher as it comes, goes or changes hands, its hosts as they come and go,
+// the tray manager as it comes, goes or is replaced, and the bus itself as it goes and comes
+// back, and hands the current title, tooltip, label, menu and handlers to each rendition. Every
+// question to the bus is asked without waiting, so a desktop busy starting up never holds up the
+// app. A watcher that refuses the item, or drops it while the app runs (GNOME's extension does
+// when it fails to set the item up), is asked again, less and less often. Main thread only.
 class StatusItemSwitcher final : public QObject, public StatusItem {
     Q_OBJECT
 
@@ -43,6 +46,8 @@ public:
     void setClickHandler(ClickHandler handler) override;
     void setMenu(const StatusMenu& menu) override;
     void setMenuHandler(StatusMenuHandler handler) override;
+    void setPanelShown(bool shown) override;
+    void reveal() override;
     [[nodiscard]] QRect anchorRect() const override;
 
 private Q_SLOTS:
@@ -59,7 +64,9 @@ private:
     void askHostProgram(const QString& owner);
     void registerAgainLater();
     void useNotifierItem();
-    void useStrip();
+    // The tray icon where a tray manager is, the strip otherwise.
+    void useFallback();
+    void placeFallback();
     void hand(StatusItem& item) const;
     // Applies `change` to the item on the bus and to the strip, whichever are there.
     template <typename Change>
@@ -77,6 +84,9 @@ private:
     std::chrono::milliseconds nextRetry_;
     QTimer retry_;
     std::unique_ptr<StatusNotifierItem> notifierItem_;
+    std::unique_ptr<ScreenSelectionWatch> trayManager_;
+    bool fallback_ = false;
+    std::unique_ptr<XEmbedTrayIcon> trayIcon_;
     std::unique_ptr<IndicatorStrip> strip_;
     StyledTitle title_;
     QString toolTip_;
@@ -84,6 +94,7 @@ private:
     ClickHandler clickHandler_;
     StatusMenu menu_;
     StatusMenuHandler menuHandler_;
+    bool panelShown_ = false;
 };
 
 }  // namespace tallyfin

@@ -17,6 +17,8 @@ QString escapedText(QString label) {
 
 void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler) {
     qmenu.clear();
+    // Screen readers announce the menu by this name, and tools find it by it.
+    qmenu.setWindowTitle(QStringLiteral("Tallyfin menu"));
     // The menu opens beside the app's dark surfaces, whatever the desktop's colours. Qt's own
     // style etches a disabled entry (the title) with the light colour, which on a dark menu
     // reads as a blur.

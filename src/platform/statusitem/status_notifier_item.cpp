@@ -33,7 +33,7 @@ SniIconPixmapList iconsFor(TrayIconStyle style, const StyledTitle& title, bool a
     SniIconPixmapList icons;
     for (const int size : iconSizes) {
         QImage image;
-        if (style == TrayIconStyle::figure) {
+        if (style != TrayIconStyle::symbol) {
             image = attention ? attentionFigureIcon(size, title.figure.text, title.figure.color)
                               : figureIcon(size, title.figure.text, title.figure.color);
         } else {
@@ -101,6 +101,7 @@ void StatusNotifierItem::setIconStyle(TrayIconStyle style) {
     drawIcons();
     Q_EMIT adaptor_->NewIcon();
     Q_EMIT adaptor_->NewAttentionIcon();
+    Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(), adaptor_->xAyatanaLabelGuide());
 }
 
 void StatusNotifierItem::drawIcons() {
@@ -116,7 +117,7 @@ void StatusNotifierItem::setTitle(const StyledTitle& title) {
         return;
     }
     const bool labelChanged = title.plainText() != title_.plainText();
-    const bool iconsChanged = iconStyle_ == TrayIconStyle::figure
+    const bool iconsChanged = iconStyle_ != TrayIconStyle::symbol
                                   ? title.figure != title_.figure
                                   : title.baseColor != title_.baseColor;
     const bool statusChanged = title.needsAttention != title_.needsAttention;
@@ -169,12 +170,28 @@ void StatusNotifierItem::setMenuHandler(StatusMenuHandler handler) {
     menuHandler_ = std::move(handler);
 }
 
+// Hosts show the tooltip while the pointer rests on the item, which it does right after the click
+// that opened the panel; an empty tooltip shows nothing (MATE, Cinnamon).
+void StatusNotifierItem::setPanelShown(bool shown) {
+    if (shown == panelShown_) {
+        return;
+    }
+    panelShown_ = shown;
+    Q_EMIT adaptor_->NewToolTip();
+}
+
+// The host draws the item for as long as it is registered.
+void StatusNotifierItem::reveal() {}
+
 QRect StatusNotifierItem::anchorRect() const {
     return anchor_;
 }
 
 // Hosts that draw no label show the tooltip on hover, so its heading carries the figures.
 SniToolTip StatusNotifierItem::toolTip() const {
+    if (panelShown_) {
+        return {};
+    }
     return {QString(), {}, title_.plainText(), toolTip_};
 }
 

@@ -54,6 +54,8 @@ public:
     void setClickHandler(ClickHandler handler) override;
     void setMenu(const StatusMenu& menu) override;
     void setMenuHandler(StatusMenuHandler handler) override;
+    void setPanelShown(bool shown) override;
+    void reveal() override;
     [[nodiscard]] QRect anchorRect() const override;
 
     // What the adaptor publishes.
@@ -61,6 +63,9 @@ public:
     [[nodiscard]] const QString& labelGuide() const { return identity_.labelGuide; }
     [[nodiscard]] const QString& accessibleLabel() const { return accessibleLabel_; }
     [[nodiscard]] QString label() const { return title_.plainText(); }
+    [[nodiscard]] QString ayatanaLabel() const {
+        return iconStyle_ == TrayIconStyle::figureWithoutLabel ? QString() : label();
+    }
     [[nodiscard]] bool needsAttention() const { return title_.needsAttention; }
     [[nodiscard]] const SniIconPixmapList& iconPixmaps() const { return iconPixmaps_; }
     [[nodiscard]] const SniIconPixmapList& attentionIconPixmaps() const {
@@ -86,6 +91,7 @@ private:
     PointerView pointerView_;
     StyledTitle title_;
     QString toolTip_;
+    bool panelShown_ = false;
     QString accessibleLabel_;
     SniIconPixmapList iconPixmaps_;
     SniIconPixmapList attentionIconPixmaps_;

@@ -83,7 +83,7 @@ QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
 }
 
 QString StatusNotifierItemAdaptor::xAyatanaLabel() const {
-    return item_.label();
+    return item_.ayatanaLabel();
 }
 
 QString StatusNotifierItemAdaptor::xAyatanaLabelGuide() const {

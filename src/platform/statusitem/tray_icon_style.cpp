@@ -12,9 +12,17 @@ TrayIconStyle trayIconStyleForProcess(uint pid) {
     return trayIconStyleForProgram(QString::fromUtf8(comm.read(64)).trimmed());
 }
 
+// MATE's notification area runs in the panel itself, or as an applet process of its own whose
+// name the kernel cuts to 15 characters.
 TrayIconStyle trayIconStyleForProgram(const QString& programName) {
-    return programName == QLatin1String("gnome-shell") ? TrayIconStyle::symbol
-                                                       : TrayIconStyle::figure;
+    if (programName == QLatin1String("gnome-shell")) {
+        return TrayIconStyle::symbol;
+    }
+    if (programName == QLatin1String("mate-panel") ||
+        programName == QLatin1String("notification-ar")) {
+        return TrayIconStyle::figureWithoutLabel;
+    }
+    return TrayIconStyle::figure;
 }
 
 }  // namespace tallyfin

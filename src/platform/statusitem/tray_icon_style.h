@@ -4,13 +4,16 @@
 
 namespace tallyfin {
 
-// What the item's icon shows. Hosts that draw the Ayatana label beside the icon (GNOME Shell's
+// What the item shows. Hosts that draw the Ayatana label beside the icon (GNOME Shell's
 // AppIndicator extension) get the bar-chart symbol, so the title is not repeated; every other
-// host shows only the icon, which then carries the 5-hour figure.
-enum class TrayIconStyle { symbol, figure };
+// host shows only the icon, which then carries the 5-hour figure. mate-panel draws the label in
+// place of the icon (its item is a GTK button, which hides its image beside a label), so it gets
+// the figure and no label.
+enum class TrayIconStyle { symbol, figure, figureWithoutLabel };
 
 // The icon that suits the host run by process `pid`, the owner of the desktop's watcher: the
-// symbol for GNOME Shell, the figure for every other host and where the process cannot be told.
+// symbol for GNOME Shell, the figure without the label for MATE's panel, the figure for every
+// other host and where the process cannot be told.
 [[nodiscard]] TrayIconStyle trayIconStyleForProcess(uint pid);
 
 // The same choice from the watcher's program name as /proc/<pid>/comm gives it.

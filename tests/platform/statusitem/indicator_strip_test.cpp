@@ -9,8 +9,12 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <vector>
+
+#include "private_session_bus.h"
 
 namespace tallyfin {
 namespace {
@@ -104,6 +108,55 @@ TEST_F(IndicatorStripLook, ItsMenuIsDarkWithLightText) {
     const QImage picture = menu->grab().toImage();
     EXPECT_LT(backgroundOf(picture).lightnessF(), 0.2f);
     EXPECT_GT(lightestOf(picture), 0.8f);
+}
+
+// i3 gives a dock window the screen's width: the pill stands at the right end, the panel opens
+// under it, and a click anywhere on the window is a click on the strip.
+TEST_F(IndicatorStripLook, StretchedByAWindowManagerItKeepsThePillAtTheRightEnd) {
+    std::vector<QRect> anchors;
+    strip_.setClickHandler([&](QRect anchor) { anchors.push_back(anchor); });
+    const QSize pill = strip_.sizeHint();
+    strip_.setGeometry(0, 0, 1280, pill.height());
+
+    const QRect anchor = strip_.anchorRect();
+    EXPECT_EQ(anchor, QRect(strip_.mapToGlobal(QPoint(1280 - pill.width(), 0)), pill));
+    // The title's orange is in the pill, and the rest of the band is dark.
+    const QImage picture = strip_.grab().toImage();
+    const QImage band = picture.copy(0, 0, 1280 - pill.width(), pill.height());
+    EXPECT_LT(lightestOf(band), 0.3f);
+    EXPECT_GT(lightestOf(picture.copy(1280 - pill.width(), 0, pill.width(), pill.height())), 0.45f);
+
+    const QPoint leftEnd(3, pill.height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, leftEnd, strip_.mapToGlobal(leftEnd),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, leftEnd, strip_.mapToGlobal(leftEnd),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip_, &press);
+    QApplication::sendEvent(&strip_, &release);
+    EXPECT_EQ(anchors, std::vector<QRect>{anchor});
+}
+
+// A window manager's close button and a minimize leave the app with no figures anywhere.
+TEST_F(IndicatorStripLook, AWindowManagerCannotCloseOrMinimizeIt) {
+    ASSERT_TRUE(strip_.isVisible());
+    EXPECT_FALSE(strip_.close());
+    EXPECT_TRUE(strip_.isVisible());
+
+    strip_.showMinimized();
+    EXPECT_TRUE(waitFor([&] { return !strip_.isMinimized() && strip_.isVisible(); }));
+
+    strip_.hide();
+    strip_.reveal();
+    EXPECT_TRUE(strip_.isVisible());
+}
+
+TEST_F(IndicatorStripLook, ShowsNoTooltipWhileThePanelIsOpen) {
+    strip_.setPanelShown(true);
+    EXPECT_TRUE(strip_.toolTip().isEmpty());
+    strip_.setToolTip(QStringLiteral("The latest refresh failed."));
+    EXPECT_TRUE(strip_.toolTip().isEmpty());
+    strip_.setPanelShown(false);
+    EXPECT_EQ(strip_.toolTip(), QStringLiteral("The latest refresh failed."));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/desktop/session_bus_link.h"
 #include "platform/statusitem/indicator_strip.h"
 #include "platform/statusitem/status_item_switcher.h"
+#include "platform/statusitem/status_notifier_item.h"
 #include "platform/statusitem/status_notifier_item_types.h"
 #include "private_session_bus.h"
 #include "status_notifier_watcher_stub.h"
@@ -415,6 +416,44 @@ TEST_F(StatusItemOnTheBus, ActivateReportsWhereTheUserClicked) {
     EXPECT_EQ(clicks_,
               (std::vector<QRect>{QRect(640, 12, 1, 1), QRect(pointer, QSize(1, 1)),
                                   QRect(pointer, QSize(1, 1)), QRect(pointer, QSize(1, 1))}));
+}
+
+// MATE and Cinnamon show the tooltip while the pointer rests on the item, which it does right
+// after the click that opened the panel.
+TEST_F(StatusItemOnTheBus, TheTooltipIsEmptyWhileThePanelIsOpen) {
+    Watcher& watcher = addWatcher();
+    ASSERT_TRUE(watcher.start());
+    makeSwitcher();
+    ASSERT_TRUE(waitFor([&] { return watcher.registered.contains(itemEntry()); }));
+    const auto heading = [this] {
+        return qdbus_cast<SniToolTip>(property("ToolTip").value<QDBusArgument>()).title;
+    };
+    DBusSignalRecorder recorder;
+    ASSERT_TRUE(testBus_->connect(itemService(), QStringLiteral("/StatusNotifierItem"),
+                                  itemInterface, QStringLiteral("NewToolTip"), &recorder,
+                                  SLOT(record(QDBusMessage))));
+    switcher_->setPanelShown(true);
+    EXPECT_TRUE(waitFor([&] { return recorder.received.size() == 1; }));
+    EXPECT_EQ(heading(), QString());
+    switcher_->setPanelShown(false);
+    EXPECT_TRUE(waitFor([&] { return recorder.received.size() == 2; }));
+    EXPECT_EQ(heading(), QStringLiteral("Codex H73%/D12%/W56%"));
+}
+
+// mate-panel draws the label in place of the icon.
+TEST_F(StatusItemOnTheBus, ForMateTheItemHasTheFigureAndNoLabel) {
+    StatusNotifierItem item(*testBus_,
+                            StatusItemIdentity{QStringLiteral("app.tallyfin.Test"),
+                                               QStringLiteral("Codex H100%/D100%/W100%")});
+    ASSERT_TRUE(item.isExported());
+    item.setTitle(title(QStringLiteral("Codex H73%/D12%/W56%"), Qt::green));
+    const SniIconPixmapList figure = item.iconPixmaps();
+    item.setIconStyle(TrayIconStyle::figureWithoutLabel);
+    EXPECT_EQ(property("XAyatanaLabel").toString(), QString());
+    EXPECT_EQ(item.iconPixmaps().size(), figure.size());
+    EXPECT_TRUE(drawnIn(item.iconPixmaps(), Qt::green));
+    EXPECT_EQ(qdbus_cast<SniToolTip>(property("ToolTip").value<QDBusArgument>()).title,
+              QStringLiteral("Codex H73%/D12%/W56%"));
 }
 
 // waybar calls Activate twice, at once, for the press that ends a double click: that is one

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <cstdlib>
 
 #include "platform/statusitem/figure_icon.h"
+#include "platform/statusitem/figure_icon_engine.h"
 #include "platform/statusitem/tray_icon_style.h"
 
 namespace tallyfin {
@@ -63,12 +67,53 @@ TEST(FigureIconTest, DigitsAreTallWhenThereAreTwo) {
     EXPECT_GE(inkOf(icon, Qt::white).height(), 12);
 }
 
-TEST(TrayIconStyleTest, OnlyGnomeShellDrawsTheTitleBesideTheIcon) {
-    EXPECT_EQ(trayIconStyleForProgram("gnome-shell"), TrayIconStyle::symbol);
-    for (const char* program : {"plasmashell", "xfce4-panel", "waybar", "gnome-shell-x", ""}) {
-        EXPECT_EQ(trayIconStyleForProgram(QString::fromLatin1(program)), TrayIconStyle::figure)
-            << program;
+TEST(TrayIconStyleTest, GnomeShellDrawsTheTitleBesideTheIconAndMateInItsPlace) {
+    const struct {
+        const char* program;
+        TrayIconStyle style;
+    } cases[] = {
+        {"gnome-shell", TrayIconStyle::symbol},
+        {"mate-panel", TrayIconStyle::figureWithoutLabel},
+        {"notification-ar", TrayIconStyle::figureWithoutLabel},
+        {"plasmashell", TrayIconStyle::figure},
+        {"xfce4-panel", TrayIconStyle::figure},
+        {"waybar", TrayIconStyle::figure},
+        {"cinnamon", TrayIconStyle::figure},
+        {"gnome-shell-x", TrayIconStyle::figure},
+        {"", TrayIconStyle::figure},
+    };
+    for (const auto& [program, style] : cases) {
+        EXPECT_EQ(trayIconStyleForProgram(QString::fromLatin1(program)), style) << program;
     }
+}
+
+// A tray that embeds the app's window gives the icon its size; the figure is drawn at it.
+TEST(FigureIconEngineTest, DrawsTheFigureAtTheSizeAskedFor) {
+    const TrayFigure figure{QStringLiteral("8"), QColor(0xFF, 0x45, 0x3A)};
+    for (const bool attention : {false, true}) {
+        const QIcon icon(new FigureIconEngine(figure, attention));
+        for (const int size : {16, 20, 26}) {
+            const QImage drawn = icon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage expected = attention ? attentionFigureIcon(size, figure.text, figure.color)
+                                              : figureIcon(size, figure.text, figure.color);
+            EXPECT_EQ(drawn, expected) << size << (attention ? " asking for attention" : "");
+        }
+    }
+}
+
+TEST(FigureIconEngineTest, PaintsASquareCentredInAWiderPlace) {
+    const TrayFigure figure{QStringLiteral("73"), Qt::white};
+    QImage canvas(40, 20, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        QIcon(new FigureIconEngine(figure, false)).paint(&painter, canvas.rect());
+    }
+    const QRect ink = inkOf(canvas, Qt::white);
+    EXPECT_TRUE(QRect(10, 0, 20, 20).contains(ink)) << ink.x() << "," << ink.width();
+    EXPECT_GE(ink.width(), 14);
 }
 
 }  // namespace
