@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "platform/statusitem/indicator_strip_x11.h"
 #include "platform/statusitem/status_menu_qmenu.h"
@@ -103,6 +104,10 @@ void IndicatorStrip::reveal() {
     if (isMinimized()) {
         showNormal();
     }
+    // Unmapped by another client, it is still shown as far as Qt knows, but nowhere on screen.
+    if (isVisible() && windowHandle() != nullptr && !windowHandle()->isExposed()) {
+        hide();
+    }
     if (!isVisible()) {
         show();
     }
@@ -181,9 +186,13 @@ void IndicatorStrip::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A window manager's close button asks to close the window; the strip is the app's only presence
-// on such a desktop and stays. Quit is in its menu.
+// on such a desktop and shows itself again. Qt's quit closes every window first and gives up if
+// one refuses, so the close itself is never refused: after Quit the loop ends before the strip
+// comes back.
 void IndicatorStrip::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    event->accept();
+    QMetaObject::invokeMethod(
+        this, [this] { reveal(); }, Qt::QueuedConnection);
 }
 
 // Minimized, it would be nowhere: no task bar lists it.
