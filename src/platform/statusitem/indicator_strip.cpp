@@ -205,10 +205,16 @@ void IndicatorStrip::changeEvent(QEvent* event) {
 }
 
 void IndicatorStrip::placeOnPrimaryScreen() {
+    // A window manager that gave the strip a place of its own (i3's dock area) keeps it there.
+    // Asked again, as the pulse recolours the title many times a second, i3 leaves the window as
+    // it was without a word, and Qt would draw the pill for the size it asked for.
+    if (placed_ && isVisible() && geometry() != *placed_) {
+        return;
+    }
     const QSize size = sizeHint();
-    resize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
+        resize(size);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -217,7 +223,12 @@ void IndicatorStrip::placeOnPrimaryScreen() {
     const bool belowOwnBand = reservedFrom_ && area.top() >= y() + height();
     const int top = belowOwnBand ? *reservedFrom_ : area.top();
     reservedFrom_ = top;
-    move(area.right() - screenMargin - size.width() + 1, top + screenMargin);
+    const QRect place(QPoint(area.right() - screenMargin - size.width() + 1, top + screenMargin),
+                      size);
+    if (place != placed_) {
+        setGeometry(place);
+        placed_ = place;
+    }
 }
 
 }  // namespace tallyfin

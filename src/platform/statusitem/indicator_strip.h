@@ -58,6 +58,8 @@ private:
     // The top of the work area the strip reserved its band below; the work area that the
     // desktop reports afterwards starts below the strip itself.
     std::optional<int> reservedFrom_;
+    // Where the strip last asked to be.
+    std::optional<QRect> placed_;
     bool pressed_ = false;
     bool panelShown_ = false;
     QString toolTip_;
