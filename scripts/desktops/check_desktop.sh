@@ -154,8 +154,23 @@ esac
 # The item in the panel, by its colour, once the splash card has gone. The pointer rests away
 # from the panel.
 splash_gone() { ! window_geometry Tallyfin >/dev/null; }
+# The window that a tray embeds bears the app's name too.
+if [ "$item_kind" = xembed ]; then
+    splash_gone() {
+        local window icon
+        icon=$(embedded_icon)
+        for window in $(xdotool search --onlyvisible --name '^Tallyfin$' 2>/dev/null); do
+            [ "$window" = "$icon" ] || return 1
+        done
+    }
+fi
 wait_until 10 splash_gone || give_up "the splash window did not go away"
 read -r strip_x strip_y strip_width strip_height < <(panel_strip) || give_up "no panel in the work area"
+# The strip is a panel of its own, which the desktop's may not hold (awesome's wibar).
+if [ "$item_kind" = strip ]; then
+    read -r strip_x strip_y strip_width strip_height < <(strip_geometry) ||
+        give_up "the strip went away"
+fi
 screen_click $((screen_width / 4)) $((screen_height / 2)) left 0
 # The strip draws the title's light text on its dark pill, at the right end of its window.
 item_in_tray() {

@@ -21,7 +21,7 @@ embedded_icon() {
             top="$above"
         done
         if xprop -id "$top" WM_CLASS 2>/dev/null | grep -qi "\"$tray_class\"" ||
-            xwininfo -tree -id "$top" 2>/dev/null | grep -qi "(\"$tray_class\""; then
+            xwininfo -tree -id "$top" 2>/dev/null | grep -Eqi "\(\"$tray_class\"|\"$tray_class\"\)"; then
             printf '%d\n' "$window"
             return 0
         fi
@@ -30,12 +30,26 @@ embedded_icon() {
 }
 icon_docked() { embedded_icon >/dev/null; }
 
+# Prints "X Y WIDTH HEIGHT" of WINDOW on screen. xdotool adds a window's place in its parent to
+# its place on screen (an icon in i3bar's tray, a window in awesome's frame), so the X server's
+# own word is read.
+x11_geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {if (w == "") exit 1; print x, y, w, h}'
+}
+
 # Prints "X Y WIDTH HEIGHT" of the embedded icon on screen.
 icon_geometry() {
     local window
     window=$(embedded_icon) || return 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    x11_geometry "$window"
+}
+
+# Prints "X Y WIDTH HEIGHT" of the shown strip on screen.
+strip_geometry() {
+    local window
+    window=$(xdotool search --onlyvisible --name "^$expected_title\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && x11_geometry "$window"
 }
 
 # Whether one of the app's shown windows has the window type `_NET_WM_WINDOW_TYPE_$1`.

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "platform/statusitem/indicator_strip_x11.h"
 #include "platform/statusitem/status_menu_qmenu.h"
@@ -103,6 +104,10 @@ void IndicatorStrip::reveal() {
     if (isMinimized()) {
         showNormal();
     }
+    // Unmapped by another client, it is still shown as far as Qt knows, but nowhere on screen.
+    if (isVisible() && windowHandle() != nullptr && !windowHandle()->isExposed()) {
+        hide();
+    }
     if (!isVisible()) {
         show();
     }
@@ -181,9 +186,13 @@ void IndicatorStrip::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A window manager's close button asks to close the window; the strip is the app's only presence
-// on such a desktop and stays. Quit is in its menu.
+// on such a desktop and shows itself again. Qt's quit closes every window first and gives up if
+// one refuses, so the close itself is never refused: after Quit the loop ends before the strip
+// comes back.
 void IndicatorStrip::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    event->accept();
+    QMetaObject::invokeMethod(
+        this, [this] { reveal(); }, Qt::QueuedConnection);
 }
 
 // Minimized, it would be nowhere: no task bar lists it.
@@ -196,10 +205,16 @@ void IndicatorStrip::changeEvent(QEvent* event) {
 }
 
 void IndicatorStrip::placeOnPrimaryScreen() {
+    // A window manager that gave the strip a place of its own (i3's dock area) keeps it there.
+    // Asked again, as the pulse recolours the title many times a second, i3 leaves the window as
+    // it was without a word, and Qt would draw the pill for the size it asked for.
+    if (placed_ && isVisible() && geometry() != *placed_) {
+        return;
+    }
     const QSize size = sizeHint();
-    resize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
+        resize(size);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -208,7 +223,12 @@ void IndicatorStrip::placeOnPrimaryScreen() {
     const bool belowOwnBand = reservedFrom_ && area.top() >= y() + height();
     const int top = belowOwnBand ? *reservedFrom_ : area.top();
     reservedFrom_ = top;
-    move(area.right() - screenMargin - size.width() + 1, top + screenMargin);
+    const QRect place(QPoint(area.right() - screenMargin - size.width() + 1, top + screenMargin),
+                      size);
+    if (place != placed_) {
+        setGeometry(place);
+        placed_ = place;
+    }
 }
 
 }  // namespace tallyfin

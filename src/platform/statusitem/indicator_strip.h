@@ -18,7 +18,7 @@ namespace tallyfin {
 // are the plain title text, so window lists, tools and screen readers can read it. A window
 // manager may stretch it (i3 gives a dock window the screen's width): the pill then stands at the
 // window's right end, the whole window takes the click, and the panel opens under the pill. It
-// cannot be closed: a window manager's close button or a minimize leaves it where it is.
+// cannot be lost: after a window manager's close button or a minimize it shows again.
 class IndicatorStrip final : public QWidget, public StatusItem {
 public:
     IndicatorStrip();
@@ -58,6 +58,8 @@ private:
     // The top of the work area the strip reserved its band below; the work area that the
     // desktop reports afterwards starts below the strip itself.
     std::optional<int> reservedFrom_;
+    // Where the strip last asked to be.
+    std::optional<QRect> placed_;
     bool pressed_ = false;
     bool panelShown_ = false;
     QString toolTip_;

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QToolTip>
 
+#include "platform/statusitem/embedded_window_x11.h"
 #include "platform/statusitem/figure_icon_engine.h"
 #include "platform/statusitem/status_menu_qmenu.h"
 #include "platform/style/control_look.h"
@@ -73,7 +74,8 @@ void XEmbedTrayIcon::reveal() {
 }
 
 QRect XEmbedTrayIcon::anchorRect() const {
-    return tray_.geometry();
+    const QRect reported = tray_.geometry();
+    return embeddedWindowGeometry(reported.size()).value_or(reported);
 }
 
 // Qt reports a press, with no place: the icon's own rectangle is where the tray shows it. The

@@ -136,11 +136,12 @@ TEST_F(IndicatorStripLook, StretchedByAWindowManagerItKeepsThePillAtTheRightEnd)
     EXPECT_EQ(anchors, std::vector<QRect>{anchor});
 }
 
-// A window manager's close button and a minimize leave the app with no figures anywhere.
-TEST_F(IndicatorStripLook, AWindowManagerCannotCloseOrMinimizeIt) {
+// A window manager's close button and a minimize would leave the app with no figures anywhere.
+// The close is not refused: Qt's quit closes every window and gives up on one that refuses.
+TEST_F(IndicatorStripLook, ComesBackAfterAWindowManagerClosesOrMinimizesIt) {
     ASSERT_TRUE(strip_.isVisible());
-    EXPECT_FALSE(strip_.close());
-    EXPECT_TRUE(strip_.isVisible());
+    EXPECT_TRUE(strip_.close());
+    EXPECT_TRUE(waitFor([&] { return strip_.isVisible(); }));
 
     strip_.showMinimized();
     EXPECT_TRUE(waitFor([&] { return !strip_.isMinimized() && strip_.isVisible(); }));
