@@ -352,9 +352,6 @@ def test_the_item_follows_watchers_that_come_and_go_and_the_strip_stands_in(
     wait_for_strip_title(screen, TITLE, 10)
 
 
-@pytest.mark.xfail(reason="fails on this branch as it did as a shell script before the move: the "
-                   "app that finds a newer start holding its name after a bus restart does not "
-                   "hand over to it", strict=False)
 def test_the_app_takes_its_name_back_when_the_bus_restarts_and_hands_over_to_a_newer_start(
         processes, installed, usage_server, screen, start_session_bus, signed_in, start_watcher,
         start_app):
