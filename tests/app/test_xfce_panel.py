@@ -9,7 +9,6 @@ tray's figure is red and the item asks for attention."""
 import os
 import re
 import shutil
-import time
 
 import pytest
 
@@ -102,10 +101,9 @@ def test_the_item_in_xfces_tray_opens_the_panel_under_it(
     screen.click(*icon.centre)
     usage_panel = wait_until(lambda: screen.window(PANEL), 10, "a click on the item did not open the panel")
     screen.move(640, 600)
-    # The picture for the README: the tooltip the pointer may have raised has faded by then.
-    time.sleep(0.5)
+    # The picture for the README, once the tooltip the pointer may have raised has faded.
     open_picture = processes.folder / "panel-open.png"
-    screen.screenshot(open_picture)
+    screen.settled_screenshot(open_picture)
     if os.environ.get("TALLYFIN_XFCE_PICTURES"):
         os.makedirs(os.environ["TALLYFIN_XFCE_PICTURES"], exist_ok=True)
         shutil.copyfile(open_picture, os.path.join(os.environ["TALLYFIN_XFCE_PICTURES"],

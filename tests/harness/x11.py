@@ -103,6 +103,21 @@ class Display:
     def screenshot(self, path) -> bool:
         return self.processes.run(["import", "-window", "root", str(path)]).returncode == 0
 
+    def settled_screenshot(self, path, seconds: float = 5) -> None:
+        """A picture taken once two in a row hold the same pixels, so that nothing still fading
+        (a tooltip, a panel's animation) is caught half-way."""
+        last = [""]
+
+        def same_as_the_one_before() -> bool:
+            if not self.screenshot(path):
+                return False
+            signature = self._output("identify", "-format", "%#", str(path))
+            unchanged = signature != "" and signature == last[0]
+            last[0] = signature
+            return unchanged
+
+        wait_until(same_as_the_one_before, seconds, f"the screen kept changing: see {path}")
+
 
 def start_display(processes: Processes, size: str, *options: str) -> Display:
     """A private X server of WIDTHxHEIGHT that picks a free display itself (-displayfd) and never
