@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,10 @@
 #include "app/app_version.h"
 #include "app/command_line.h"
 #include "app/desktop_services.h"
+#include "app/fetch_helper_location.h"
 #include "app/graphical_session.h"
 #include "app/platform_plugin.h"
+#include "app/ui_catalogues.h"
 #include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/x11_desktop_scale.h"
@@ -63,6 +66,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
     const BuildSettings settings = thisBuild();
+    const UiCatalogues catalogues(
+        QLocale::system().uiLanguages(),
+        QString::fromStdString(
+            fetchHelperBeside(QCoreApplication::applicationFilePath().toStdString(),
+                              settings.translations)
+                .string()),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const QString appId = QString::fromStdString(settings.appId);
     QGuiApplication::setDesktopFileName(appId);
 

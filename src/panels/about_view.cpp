@@ -25,7 +25,7 @@ constexpr CardShape aboutShape{AboutView::cardWidth, cornerRadius, aboutGlow};
 AboutView::AboutView(std::string_view version, QImage supportCode, std::function<void()> dismiss,
                      QWidget* parent)
     : CardView(aboutShape, parent), dismiss_(std::move(dismiss)) {
-    setAccessibleName(aboutTitle);
+    setAccessibleName(aboutText(aboutTitle));
     setPalette(Palette::darkPalette());
     setFont(textStyleFont(TextStyle::body));
 
@@ -39,17 +39,17 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setWeight(QFont::Bold);
     QLabel* title = makeLabel(titleFont, Palette::whiteAt(1.0f), this);
-    title->setText(aboutTitle);
+    title->setText(aboutText(aboutTitle));
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
     QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
-    taglineLabel->setText(tagline);
+    taglineLabel->setText(aboutText(tagline));
     layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
 
     QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
     legal->setWordWrap(true);
     legal->setAlignment(Qt::AlignHCenter);
-    legal->setText(legalNotice);
+    legal->setText(aboutText(legalNotice));
     layout->addWidget(legal);
 
     layout->addWidget(new DividerLine(Palette::whiteAt(0.25f), this));
@@ -58,16 +58,16 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
     if (!supportCode.isNull()) {
         layout->addWidget(new QrCodeTile(std::move(supportCode), this), 0, Qt::AlignHCenter);
         QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
-        scan->setText(scanForSupport);
+        scan->setText(aboutText(scanForSupport));
         layout->addWidget(scan, 0, Qt::AlignHCenter);
     }
 
     QLabel* versionLabel =
         makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
-    versionLabel->setText("Version " + toQString(std::string(version)));
+    versionLabel->setText(versionLine(version));
     layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
 
-    auto* close = new PanelButton(closeTitle, this);
+    auto* close = new PanelButton(aboutText(closeTitle), this);
     connect(close, &PanelButton::clicked, this, [this] { dismiss_(); });
     layout->addWidget(close, 0, Qt::AlignHCenter);
 }

@@ -1,5 +1,6 @@
 #include "panels/usage_window_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,7 +23,7 @@ UsageWindowView::UsageWindowView(QWidget* parent)
       resetMoment_(makeLabel(11, ColorRole::primary, reset_)),
       countdown_(makeLabel(11, ColorRole::secondaryText, reset_)),
       forecast_(makeLabel(11, ColorRole::secondaryText, this)) {
-    unavailable_->setText(usageUnavailableText);
+    unavailable_->setText(QCoreApplication::translate("WindowRow", usageUnavailableText));
 
     auto* percentagesLayout = new QHBoxLayout(percentages_);
     percentagesLayout->setContentsMargins(0, 0, 0, 0);

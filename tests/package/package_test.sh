@@ -68,8 +68,9 @@ if field Depends | grep -q 'libqrencode'; then
     fail "Depends names libqrencode, which a build without a support address does not use: $(field Depends)"
 fi
 # What makes the desktop's proxy settings and PAC files work, a Wayland session without XWayland,
-# and GNOME's tray.
-recommends=(libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit qt6-wayland)
+# GNOME's tray, and Qt's own texts in the user's language.
+recommends=(libproxy1-plugin-gsettings libproxy1-plugin-kconfig libproxy1-plugin-webkit qt6-wayland
+    qt6-translations-l10n)
 suggests=(gnome-shell-extension-appindicator)
 for package in "${recommends[@]}"; do
     field Recommends | grep -qE "(^|, )$package(,|$| )" ||
