@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -17,6 +18,7 @@
 #include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/x11_desktop_scale.h"
+#include "platform/format/format_locale.h"
 #include "this_build.h"
 
 int main(int argc, char** argv) {
@@ -73,6 +75,16 @@ int main(int argc, char** argv) {
                               settings.translations)
                 .string()),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // One language per screen: dates, phrases, countdowns and numbers in the language of the
+    // texts, with the session's regional formats where they fit it; a right-to-left language
+    // mirrors every window.
+    const QString language = catalogues.language().value_or(QString());
+    const char* timeLocale = std::setlocale(LC_TIME, nullptr);
+    useFormatLocale(formatLocaleName(language.toStdString(), timeLocale ? timeLocale : ""));
+    if (!language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    }
     const QString appId = QString::fromStdString(settings.appId);
     QGuiApplication::setDesktopFileName(appId);
 
