@@ -106,6 +106,10 @@ expected=(
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+# The app's catalogues, one for each language the repository has one of.
+for catalogue in "$source"/translations/tallyfin_*.ts; do
+    expected+=("usr/share/tallyfin/translations/$(basename "$catalogue" .ts).qm")
+done
 for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$files" || fail "$file is not in the package"
 done
@@ -168,6 +172,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
     fail "Icon= does not name the package's icon"
 grep -qE '^(NoDisplay|Hidden)=true' "$desktop" && fail "the desktop entry is hidden from launchers"
 # GNOME lists the app in its notification settings only with this key.
+# The translations of po/ reach the installed entry and metainfo.
+grep -qx 'Comment\[de\]=Ihre Codex-Nutzung. Auf einen Blick.' "$desktop" ||
+    fail "the desktop entry carries no German comment"
 grep -qx 'X-GNOME-UsesNotifications=true' "$desktop" ||
     fail "the desktop entry does not say that the app sends notifications"
 
@@ -182,6 +189,7 @@ cat "$tmp/appstream.out"
 if grep -E '^ *[EWIP]: ' "$tmp/appstream.out" | grep -v ' cid-contains-uppercase-letter '; then
     fail "appstreamcli reports more than the capitals of the id"
 fi
+grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metainfo carries no German summary"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
     fail "the metainfo has no release $version"
 grep -q '<provides>' "$metainfo" && grep -q '<binary>tallyfin</binary>' "$metainfo" ||

@@ -1,6 +1,7 @@
 // Draws the panel in its named states, its controls under the pointer and with the keyboard focus,
 // a tooltip, the About card and the splash card into PNG files, for looking at them without a
-// desktop: panel_gallery <output folder>.
+// desktop: panel_gallery <output folder> [language], the language as its catalogue names it
+// ("de", "ja", "ar"); English without one.
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
@@ -9,17 +10,20 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QToolTip>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
+#include "app/ui_catalogues.h"
 #include "panel_samples.h"
 #include "panels/about_view.h"
 #include "panels/panel_content.h"
 #include "panels/splash_window.h"
 #include "panels/usage_panel_view.h"
+#include "platform/format/format_locale.h"
 #include "platform/statusitem/figure_icon.h"
 #include "platform/style/bar_chart_symbol.h"
 #include "platform/style/palette.h"
@@ -71,7 +75,7 @@ bool activate(QWidget& panel) {
 bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapshot) {
     tallyfin::UsagePanelView focused({[] {}, [](bool) {}, [] {}, [] {}});
     focused.setContent(tallyfin::buildPanelContent(snapshot));
-    QAbstractButton* refresh = buttonNamed(focused, "Refresh Now");
+    QAbstractButton* refresh = buttonNamed(focused, tallyfin::panelText(tallyfin::refreshNowTitle));
     if (refresh == nullptr || !activate(focused)) {
         std::fprintf(stderr, "panel_gallery: could not give Refresh Now the focus\n");
         return false;
@@ -82,7 +86,7 @@ bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapsh
 
     tallyfin::UsagePanelView hovered({[] {}, [](bool) {}, [] {}, [] {}});
     hovered.setContent(tallyfin::buildPanelContent(snapshot));
-    QAbstractButton* quit = buttonNamed(hovered, "Quit");
+    QAbstractButton* quit = buttonNamed(hovered, tallyfin::panelText(tallyfin::quitTitle));
     if (quit == nullptr) {
         return false;
     }
@@ -92,7 +96,7 @@ bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapsh
     saved = save(hovered, folder, "panel-quit-hovered") && saved;
 
     // The About button's tooltip, as the pointer resting on it shows it.
-    QAbstractButton* about = buttonNamed(hovered, "About");
+    QAbstractButton* about = buttonNamed(hovered, tallyfin::panelText(tallyfin::aboutButtonName));
     if (about == nullptr || !activate(hovered)) {
         return false;
     }
@@ -168,8 +172,8 @@ bool saveTrayIcons(const QDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: panel_gallery <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: panel_gallery <output folder> [language]\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -179,6 +183,16 @@ int main(int argc, char** argv) {
     icu::Locale::setDefault(icu::Locale::getUS(), status);
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("UTC"));
     QApplication application(argc, argv);
+    // The app's own choice of catalogue, formats and direction, as a session in that language
+    // gets them, with the formats' region fixed.
+    const tallyfin::UiCatalogues catalogues(
+        argc == 3 ? QStringList{QString::fromLocal8Bit(argv[2])} : QStringList{},
+        QStringLiteral(TALLYFIN_CATALOGUES_FOLDER),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (const auto language = catalogues.language()) {
+        tallyfin::useFormatLocale(tallyfin::formatLocaleName(language->toStdString(), ""));
+        QGuiApplication::setLayoutDirection(QLocale(*language).textDirection());
+    }
 
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
