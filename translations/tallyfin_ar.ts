@@ -6,15 +6,15 @@
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the app&apos;s version, such as &quot;1.2.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>About Tallyfin</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Tallyfin</translation>
     </message>
     <message>
         <source>Your Codex usage. At a glance.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدامك لـ Codex. بنظرة سريعة.</translation>
     </message>
     <message>
         <source>Made by the Tallyfin developers.
@@ -22,82 +22,86 @@
 Tallyfin is an independent third-party application and is not affiliated with OpenAI.
 
 © 2026 The Tallyfin developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>من صنع مطوّري Tallyfin.
+
+يُعدّ Tallyfin تطبيقًا مستقلًا من جهة خارجية، ولا يرتبط بشركة OpenAI.
+
+© 2026 مطوّرو Tallyfin. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>QR code for Tallyfin support</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز QR لدعم Tallyfin</translation>
     </message>
     <message>
         <source>Scan for support</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح الرمز للدعم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>
-        <translation type="unfinished"></translation>
+        <translation>تكفي حتى التجدد</translation>
     </message>
     <message>
         <source>runs out %1</source>
         <extracomment>%1 is a relative phrase (&quot;in 2 hours&quot;, &quot;now&quot;) or a weekday and time (&quot;Thu 3:40 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تنفد %1</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>The latest refresh failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث الأخير.</translation>
     </message>
     <message>
         <source>Could not update Launch at Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير «التشغيل عند تسجيل الدخول».</translation>
     </message>
     <message>
         <source>Codex authentication not found. Sign in to Codex first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على بيانات مصادقة Codex. سجّل الدخول إلى Codex أولًا.</translation>
     </message>
     <message>
         <source>Codex authentication could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيانات مصادقة Codex.</translation>
     </message>
     <message>
         <source>Codex authentication is incomplete. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات مصادقة Codex غير مكتملة. سجّل الدخول إلى Codex مجددًا.</translation>
     </message>
     <message>
         <source>Codex returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد Codex استجابة غير متوقعة.</translation>
     </message>
     <message>
         <source>Codex authentication was rejected. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض Codex بيانات المصادقة. سجّل الدخول إلى Codex مجددًا.</translation>
     </message>
     <message>
         <source>Codex is temporarily rate-limiting refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدّ Codex مؤقتًا من معدل التحديثات.</translation>
     </message>
     <message>
         <source>Codex usage is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات استخدام Codex غير متاحة مؤقتًا.</translation>
     </message>
     <message>
         <source>Codex returned usage data in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد Codex بيانات الاستخدام بتنسيق غير مدعوم.</translation>
     </message>
     <message>
         <source>Codex could not be reached. The latest usage is still shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى Codex. ما زالت آخر بيانات الاستخدام معروضة.</translation>
     </message>
     <message>
         <source>Tallyfin&apos;s fetch helper is missing or broken; reinstall Tallyfin.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الجلب في Tallyfin مفقودة أو معطّلة؛ أعد تثبيت Tallyfin.</translation>
     </message>
 </context>
 <context>
@@ -105,70 +109,70 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 left, resets in %2</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;; %2 the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي %1، وتتجدد بعد %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي %1</translation>
     </message>
     <message>
         <source>resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتجدد بعد %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the allowance (&quot;5-hour allowance&quot;), %2 its figures (&quot;8% left, resets in 1h 12m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Codex allowance running low</source>
-        <translation type="unfinished"></translation>
+        <translation>حصة Codex توشك على النفاد</translation>
     </message>
     <message>
         <source>Codex usage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ حد استخدام Codex</translation>
     </message>
     <message>
         <source>Your weekly allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجددت حصتك الأسبوعية.</translation>
     </message>
     <message>
         <source>Your 5-hour allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجددت حصتك للساعات الخمس.</translation>
     </message>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الاستخدام</translation>
     </message>
 </context>
 <context>
     <name>PaceRow</name>
     <message>
         <source>Over pace</source>
-        <translation type="unfinished"></translation>
+        <translation>أسرع من الوتيرة</translation>
     </message>
     <message>
         <source>Near limit</source>
-        <translation type="unfinished"></translation>
+        <translation>قريب من الحد</translation>
     </message>
     <message>
         <source>On track</source>
-        <translation type="unfinished"></translation>
+        <translation>ضمن الوتيرة</translation>
     </message>
     <message>
         <source>Daily pace: %1 / %2 budget</source>
         <extracomment>%1 is the share of the weekly allowance used per day so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوتيرة اليومية: %1 / الميزانية %2</translation>
     </message>
     <message>
         <source>Daily pace unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الوتيرة اليومية غير متاحة</translation>
     </message>
     <message>
         <source>Weekly pace</source>
-        <translation type="unfinished"></translation>
+        <translation>الوتيرة الأسبوعية</translation>
     </message>
 </context>
 <context>
@@ -176,81 +180,81 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>Credits: </source>
         <extracomment>Followed by the credits balance, or by &quot;Unlimited&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرصدة: </translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدودة</translation>
     </message>
     <message>
         <source>Rate limit: Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>حد المعدل: غير معروف</translation>
     </message>
     <message>
         <source>Rate limit: Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>حد المعدل: تم بلوغه</translation>
     </message>
     <message>
         <source>Rate limit: Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>حد المعدل: لم يُبلغ</translation>
     </message>
     <message>
         <source>Last checked: %1</source>
         <extracomment>%1 is a relative phrase such as &quot;5 minutes ago&quot; or &quot;now&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحقق: %1</translation>
     </message>
     <message>
         <source>Codex Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام Codex</translation>
     </message>
     <message>
         <source>Loading usage…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الاستخدام…</translation>
     </message>
     <message>
         <source>5-hour allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>حصة الساعات الخمس</translation>
     </message>
     <message>
         <source>Weekly allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصة الأسبوعية</translation>
     </message>
     <message>
         <source>Refresh Now</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الآن</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الاستخدام</translation>
     </message>
     <message>
         <source>Last successful refresh: %1.</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث ناجح: %1.</translation>
     </message>
     <message>
         <source>5-hour allowance at this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حصة الساعات الخمس بهذه الوتيرة: %1</translation>
     </message>
     <message>
         <source>Weekly allowance at this pace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصة الأسبوعية بهذه الوتيرة: %1</translation>
     </message>
 </context>
 <context>
@@ -258,41 +262,41 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 used</source>
         <extracomment>%1 is a percentage such as &quot;73%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم: %1</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>%1 is a percentage such as &quot;27%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي: %1</translation>
     </message>
     <message>
         <source>%1 of the window elapsed</source>
         <extracomment>What screen readers say of the mark on the bar; %1 is a percentage such as &quot;40%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انقضى %1 من الفترة</translation>
     </message>
     <message>
         <source>Hourly rate: %1 / %2 budget</source>
         <extracomment>%1 is the share of the window used per hour so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستهلاك بالساعة: %1 / الميزانية %2</translation>
     </message>
     <message>
         <source>At this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بهذه الوتيرة: %1</translation>
     </message>
     <message>
         <source>Resets %1</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتجدد في %1</translation>
     </message>
     <message>
         <source>Resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 58m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتجدد بعد %1</translation>
     </message>
     <message>
         <source>Usage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام غير متاح</translation>
     </message>
 </context>
 </TS>

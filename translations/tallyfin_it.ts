@@ -6,15 +6,15 @@
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the app&apos;s version, such as &quot;1.2.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>About Tallyfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tallyfin</translation>
     </message>
     <message>
         <source>Your Codex usage. At a glance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo utilizzo di Codex. A colpo d’occhio.</translation>
     </message>
     <message>
         <source>Made by the Tallyfin developers.
@@ -22,82 +22,86 @@
 Tallyfin is an independent third-party application and is not affiliated with OpenAI.
 
 © 2026 The Tallyfin developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato dagli sviluppatori di Tallyfin.
+
+Tallyfin è un’applicazione indipendente di terze parti, non affiliata a OpenAI.
+
+© 2026 Gli sviluppatori di Tallyfin. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>QR code for Tallyfin support</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR per l’assistenza di Tallyfin</translation>
     </message>
     <message>
         <source>Scan for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona per assistenza</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>
-        <translation type="unfinished"></translation>
+        <translation>dura fino al rinnovo</translation>
     </message>
     <message>
         <source>runs out %1</source>
         <extracomment>%1 is a relative phrase (&quot;in 2 hours&quot;, &quot;now&quot;) or a weekday and time (&quot;Thu 3:40 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si esaurisce %1</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>The latest refresh failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ultimo aggiornamento non è riuscito.</translation>
     </message>
     <message>
         <source>Could not update Launch at Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare «Apri al login».</translation>
     </message>
     <message>
         <source>Codex authentication not found. Sign in to Codex first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione di Codex non trovata. Accedi prima a Codex.</translation>
     </message>
     <message>
         <source>Codex authentication could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’autenticazione di Codex.</translation>
     </message>
     <message>
         <source>Codex authentication is incomplete. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autenticazione di Codex è incompleta. Accedi di nuovo a Codex.</translation>
     </message>
     <message>
         <source>Codex returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex ha restituito una risposta imprevista.</translation>
     </message>
     <message>
         <source>Codex authentication was rejected. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autenticazione di Codex è stata rifiutata. Accedi di nuovo a Codex.</translation>
     </message>
     <message>
         <source>Codex is temporarily rate-limiting refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex limita temporaneamente la frequenza degli aggiornamenti.</translation>
     </message>
     <message>
         <source>Codex usage is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’utilizzo di Codex è temporaneamente non disponibile.</translation>
     </message>
     <message>
         <source>Codex returned usage data in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex ha restituito dati di utilizzo in un formato non supportato.</translation>
     </message>
     <message>
         <source>Codex could not be reached. The latest usage is still shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Codex. Restano visibili gli ultimi dati di utilizzo.</translation>
     </message>
     <message>
         <source>Tallyfin&apos;s fetch helper is missing or broken; reinstall Tallyfin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il componente di recupero di Tallyfin manca o è danneggiato; reinstalla Tallyfin.</translation>
     </message>
 </context>
 <context>
@@ -105,70 +109,70 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 left, resets in %2</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;; %2 the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanente, si rinnova tra %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanente</translation>
     </message>
     <message>
         <source>resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si rinnova tra %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the allowance (&quot;5-hour allowance&quot;), %2 its figures (&quot;8% left, resets in 1h 12m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Codex allowance running low</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di Codex quasi esaurita</translation>
     </message>
     <message>
         <source>Codex usage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di utilizzo di Codex raggiunto</translation>
     </message>
     <message>
         <source>Your weekly allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua quota settimanale si è rinnovata.</translation>
     </message>
     <message>
         <source>Your 5-hour allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua quota di 5 ore si è rinnovata.</translation>
     </message>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra utilizzo</translation>
     </message>
 </context>
 <context>
     <name>PaceRow</name>
     <message>
         <source>Over pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo eccessivo</translation>
     </message>
     <message>
         <source>Near limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino al limite</translation>
     </message>
     <message>
         <source>On track</source>
-        <translation type="unfinished"></translation>
+        <translation>In linea</translation>
     </message>
     <message>
         <source>Daily pace: %1 / %2 budget</source>
         <extracomment>%1 is the share of the weekly allowance used per day so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo giornaliero: %1 / budget %2</translation>
     </message>
     <message>
         <source>Daily pace unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo giornaliero non disponibile</translation>
     </message>
     <message>
         <source>Weekly pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo settimanale</translation>
     </message>
 </context>
 <context>
@@ -176,81 +180,81 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>Credits: </source>
         <extracomment>Followed by the credits balance, or by &quot;Unlimited&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crediti: </translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>illimitati</translation>
     </message>
     <message>
         <source>Rate limit: Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di frequenza: sconosciuto</translation>
     </message>
     <message>
         <source>Rate limit: Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di frequenza: raggiunto</translation>
     </message>
     <message>
         <source>Rate limit: Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di frequenza: non raggiunto</translation>
     </message>
     <message>
         <source>Last checked: %1</source>
         <extracomment>%1 is a relative phrase such as &quot;5 minutes ago&quot; or &quot;now&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo: %1</translation>
     </message>
     <message>
         <source>Codex Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo di Codex</translation>
     </message>
     <message>
         <source>Loading usage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento utilizzo…</translation>
     </message>
     <message>
         <source>5-hour allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di 5 ore</translation>
     </message>
     <message>
         <source>Weekly allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota settimanale</translation>
     </message>
     <message>
         <source>Refresh Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri al login</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra utilizzo</translation>
     </message>
     <message>
         <source>Last successful refresh: %1.</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento riuscito: %1.</translation>
     </message>
     <message>
         <source>5-hour allowance at this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quota di 5 ore a questo ritmo: %1</translation>
     </message>
     <message>
         <source>Weekly allowance at this pace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota settimanale a questo ritmo: %1</translation>
     </message>
 </context>
 <context>
@@ -258,41 +262,41 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 used</source>
         <extracomment>%1 is a percentage such as &quot;73%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 usato</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>%1 is a percentage such as &quot;27%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanente</translation>
     </message>
     <message>
         <source>%1 of the window elapsed</source>
         <extracomment>What screen readers say of the mark on the bar; %1 is a percentage such as &quot;40%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso il %1 della finestra</translation>
     </message>
     <message>
         <source>Hourly rate: %1 / %2 budget</source>
         <extracomment>%1 is the share of the window used per hour so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Consumo orario: %1 / budget %2</translation>
     </message>
     <message>
         <source>At this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A questo ritmo: %1</translation>
     </message>
     <message>
         <source>Resets %1</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si rinnova il %1</translation>
     </message>
     <message>
         <source>Resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 58m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si rinnova tra %1</translation>
     </message>
     <message>
         <source>Usage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo non disponibile</translation>
     </message>
 </context>
 </TS>

@@ -6,15 +6,15 @@
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the app&apos;s version, such as &quot;1.2.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>About Tallyfin</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Tallyfin</translation>
     </message>
     <message>
         <source>Your Codex usage. At a glance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование Codex. С одного взгляда.</translation>
     </message>
     <message>
         <source>Made by the Tallyfin developers.
@@ -22,82 +22,86 @@
 Tallyfin is an independent third-party application and is not affiliated with OpenAI.
 
 © 2026 The Tallyfin developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано разработчиками Tallyfin.
+
+Tallyfin — независимое стороннее приложение, не связанное с OpenAI.
+
+© 2026 Разработчики Tallyfin. Все права защищены.</translation>
     </message>
     <message>
         <source>QR code for Tallyfin support</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код поддержки Tallyfin</translation>
     </message>
     <message>
         <source>Scan for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканируйте для помощи</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>
-        <translation type="unfinished"></translation>
+        <translation>хватит до сброса</translation>
     </message>
     <message>
         <source>runs out %1</source>
         <extracomment>%1 is a relative phrase (&quot;in 2 hours&quot;, &quot;now&quot;) or a weekday and time (&quot;Thu 3:40 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>закончится %1</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>The latest refresh failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление не удалось.</translation>
     </message>
     <message>
         <source>Could not update Launch at Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить «Запускать при входе».</translation>
     </message>
     <message>
         <source>Codex authentication not found. Sign in to Codex first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные входа в Codex не найдены. Сначала войдите в Codex.</translation>
     </message>
     <message>
         <source>Codex authentication could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать данные входа в Codex.</translation>
     </message>
     <message>
         <source>Codex authentication is incomplete. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные входа в Codex неполные. Войдите в Codex снова.</translation>
     </message>
     <message>
         <source>Codex returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex вернул неожиданный ответ.</translation>
     </message>
     <message>
         <source>Codex authentication was rejected. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex отклонил данные входа. Войдите в Codex снова.</translation>
     </message>
     <message>
         <source>Codex is temporarily rate-limiting refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex временно ограничивает частоту обновлений.</translation>
     </message>
     <message>
         <source>Codex usage is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные об использовании Codex временно недоступны.</translation>
     </message>
     <message>
         <source>Codex returned usage data in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex вернул данные об использовании в неподдерживаемом формате.</translation>
     </message>
     <message>
         <source>Codex could not be reached. The latest usage is still shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связи с Codex. Показаны последние данные об использовании.</translation>
     </message>
     <message>
         <source>Tallyfin&apos;s fetch helper is missing or broken; reinstall Tallyfin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль загрузки Tallyfin отсутствует или повреждён; переустановите Tallyfin.</translation>
     </message>
 </context>
 <context>
@@ -105,70 +109,70 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 left, resets in %2</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;; %2 the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось %1, сброс через %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось %1</translation>
     </message>
     <message>
         <source>resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сброс через %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the allowance (&quot;5-hour allowance&quot;), %2 its figures (&quot;8% left, resets in 1h 12m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Codex allowance running low</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота Codex на исходе</translation>
     </message>
     <message>
         <source>Codex usage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнут лимит использования Codex</translation>
     </message>
     <message>
         <source>Your weekly allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша недельная квота сброшена.</translation>
     </message>
     <message>
         <source>Your 5-hour allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша 5-часовая квота сброшена.</translation>
     </message>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать использование</translation>
     </message>
 </context>
 <context>
     <name>PaceRow</name>
     <message>
         <source>Over pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп превышен</translation>
     </message>
     <message>
         <source>Near limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Близко к лимиту</translation>
     </message>
     <message>
         <source>On track</source>
-        <translation type="unfinished"></translation>
+        <translation>В норме</translation>
     </message>
     <message>
         <source>Daily pace: %1 / %2 budget</source>
         <extracomment>%1 is the share of the weekly allowance used per day so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дневной темп: %1 / бюджет %2</translation>
     </message>
     <message>
         <source>Daily pace unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневной темп недоступен</translation>
     </message>
     <message>
         <source>Weekly pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Недельный темп</translation>
     </message>
 </context>
 <context>
@@ -176,81 +180,81 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>Credits: </source>
         <extracomment>Followed by the credits balance, or by &quot;Unlimited&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кредиты: </translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>без ограничений</translation>
     </message>
     <message>
         <source>Rate limit: Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит запросов: неизвестен</translation>
     </message>
     <message>
         <source>Rate limit: Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит запросов: достигнут</translation>
     </message>
     <message>
         <source>Rate limit: Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит запросов: не достигнут</translation>
     </message>
     <message>
         <source>Last checked: %1</source>
         <extracomment>%1 is a relative phrase such as &quot;5 minutes ago&quot; or &quot;now&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последняя проверка: %1</translation>
     </message>
     <message>
         <source>Codex Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование Codex</translation>
     </message>
     <message>
         <source>Loading usage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных…</translation>
     </message>
     <message>
         <source>5-hour allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>5-часовая квота</translation>
     </message>
     <message>
         <source>Weekly allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Недельная квота</translation>
     </message>
     <message>
         <source>Refresh Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать при входе</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать использование</translation>
     </message>
     <message>
         <source>Last successful refresh: %1.</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее успешное обновление: %1.</translation>
     </message>
     <message>
         <source>5-hour allowance at this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5-часовая квота при таком темпе: %1</translation>
     </message>
     <message>
         <source>Weekly allowance at this pace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недельная квота при таком темпе: %1</translation>
     </message>
 </context>
 <context>
@@ -258,41 +262,41 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 used</source>
         <extracomment>%1 is a percentage such as &quot;73%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использовано: %1</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>%1 is a percentage such as &quot;27%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Осталось: %1</translation>
     </message>
     <message>
         <source>%1 of the window elapsed</source>
         <extracomment>What screen readers say of the mark on the bar; %1 is a percentage such as &quot;40%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прошло %1 окна</translation>
     </message>
     <message>
         <source>Hourly rate: %1 / %2 budget</source>
         <extracomment>%1 is the share of the window used per hour so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Расход в час: %1 / бюджет %2</translation>
     </message>
     <message>
         <source>At this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>При таком темпе: %1</translation>
     </message>
     <message>
         <source>Resets %1</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сброс: %1</translation>
     </message>
     <message>
         <source>Resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 58m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сброс через %1</translation>
     </message>
     <message>
         <source>Usage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные недоступны</translation>
     </message>
 </context>
 </TS>

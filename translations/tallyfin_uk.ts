@@ -6,15 +6,15 @@
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the app&apos;s version, such as &quot;1.2.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <source>About Tallyfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Tallyfin</translation>
     </message>
     <message>
         <source>Your Codex usage. At a glance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання Codex. З одного погляду.</translation>
     </message>
     <message>
         <source>Made by the Tallyfin developers.
@@ -22,82 +22,86 @@
 Tallyfin is an independent third-party application and is not affiliated with OpenAI.
 
 © 2026 The Tallyfin developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено розробниками Tallyfin.
+
+Tallyfin — незалежний сторонній застосунок, не пов’язаний з OpenAI.
+
+© 2026 Розробники Tallyfin. Усі права захищено.</translation>
     </message>
     <message>
         <source>QR code for Tallyfin support</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код підтримки Tallyfin</translation>
     </message>
     <message>
         <source>Scan for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Скануйте для допомоги</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>
-        <translation type="unfinished"></translation>
+        <translation>вистачить до скидання</translation>
     </message>
     <message>
         <source>runs out %1</source>
         <extracomment>%1 is a relative phrase (&quot;in 2 hours&quot;, &quot;now&quot;) or a weekday and time (&quot;Thu 3:40 PM&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>закінчиться %1</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>The latest refresh failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнє оновлення не вдалося.</translation>
     </message>
     <message>
         <source>Could not update Launch at Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося змінити «Запускати під час входу».</translation>
     </message>
     <message>
         <source>Codex authentication not found. Sign in to Codex first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані входу в Codex не знайдено. Спершу увійдіть у Codex.</translation>
     </message>
     <message>
         <source>Codex authentication could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати дані входу в Codex.</translation>
     </message>
     <message>
         <source>Codex authentication is incomplete. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані входу в Codex неповні. Увійдіть у Codex знову.</translation>
     </message>
     <message>
         <source>Codex returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex повернув неочікувану відповідь.</translation>
     </message>
     <message>
         <source>Codex authentication was rejected. Sign in to Codex again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex відхилив дані входу. Увійдіть у Codex знову.</translation>
     </message>
     <message>
         <source>Codex is temporarily rate-limiting refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex тимчасово обмежує частоту оновлень.</translation>
     </message>
     <message>
         <source>Codex usage is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані про використання Codex тимчасово недоступні.</translation>
     </message>
     <message>
         <source>Codex returned usage data in an unsupported format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex повернув дані про використання в непідтримуваному форматі.</translation>
     </message>
     <message>
         <source>Codex could not be reached. The latest usage is still shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зв’язку з Codex. Показано останні дані про використання.</translation>
     </message>
     <message>
         <source>Tallyfin&apos;s fetch helper is missing or broken; reinstall Tallyfin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль завантаження Tallyfin відсутній або пошкоджений; перевстановіть Tallyfin.</translation>
     </message>
 </context>
 <context>
@@ -105,70 +109,70 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 left, resets in %2</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;; %2 the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>залишилося %1, скидання через %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>%1 is the share left, such as &quot;8%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>залишилося %1</translation>
     </message>
     <message>
         <source>resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 12m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>скидання через %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the allowance (&quot;5-hour allowance&quot;), %2 its figures (&quot;8% left, resets in 1h 12m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Codex allowance running low</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота Codex закінчується</translation>
     </message>
     <message>
         <source>Codex usage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто ліміту використання Codex</translation>
     </message>
     <message>
         <source>Your weekly allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу тижневу квоту скинуто.</translation>
     </message>
     <message>
         <source>Your 5-hour allowance has reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу 5-годинну квоту скинуто.</translation>
     </message>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати використання</translation>
     </message>
 </context>
 <context>
     <name>PaceRow</name>
     <message>
         <source>Over pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп перевищено</translation>
     </message>
     <message>
         <source>Near limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Близько до ліміту</translation>
     </message>
     <message>
         <source>On track</source>
-        <translation type="unfinished"></translation>
+        <translation>У нормі</translation>
     </message>
     <message>
         <source>Daily pace: %1 / %2 budget</source>
         <extracomment>%1 is the share of the weekly allowance used per day so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Денний темп: %1 / бюджет %2</translation>
     </message>
     <message>
         <source>Daily pace unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Денний темп недоступний</translation>
     </message>
     <message>
         <source>Weekly pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Тижневий темп</translation>
     </message>
 </context>
 <context>
@@ -176,81 +180,81 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>Credits: </source>
         <extracomment>Followed by the credits balance, or by &quot;Unlimited&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кредити: </translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>без обмежень</translation>
     </message>
     <message>
         <source>Rate limit: Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліміт запитів: невідомо</translation>
     </message>
     <message>
         <source>Rate limit: Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліміт запитів: досягнуто</translation>
     </message>
     <message>
         <source>Rate limit: Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліміт запитів: не досягнуто</translation>
     </message>
     <message>
         <source>Last checked: %1</source>
         <extracomment>%1 is a relative phrase such as &quot;5 minutes ago&quot; or &quot;now&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остання перевірка: %1</translation>
     </message>
     <message>
         <source>Codex Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання Codex</translation>
     </message>
     <message>
         <source>Loading usage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження даних…</translation>
     </message>
     <message>
         <source>5-hour allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>5-годинна квота</translation>
     </message>
     <message>
         <source>Weekly allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Тижнева квота</translation>
     </message>
     <message>
         <source>Refresh Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити зараз</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Show Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати використання</translation>
     </message>
     <message>
         <source>Last successful refresh: %1.</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останнє успішне оновлення: %1.</translation>
     </message>
     <message>
         <source>5-hour allowance at this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5-годинна квота за такого темпу: %1</translation>
     </message>
     <message>
         <source>Weekly allowance at this pace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тижнева квота за такого темпу: %1</translation>
     </message>
 </context>
 <context>
@@ -258,41 +262,41 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     <message>
         <source>%1 used</source>
         <extracomment>%1 is a percentage such as &quot;73%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використано: %1</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>%1 is a percentage such as &quot;27%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося: %1</translation>
     </message>
     <message>
         <source>%1 of the window elapsed</source>
         <extracomment>What screen readers say of the mark on the bar; %1 is a percentage such as &quot;40%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Минуло %1 вікна</translation>
     </message>
     <message>
         <source>Hourly rate: %1 / %2 budget</source>
         <extracomment>%1 is the share of the window used per hour so far, %2 the share an even pace allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Витрата за годину: %1 / бюджет %2</translation>
     </message>
     <message>
         <source>At this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>За такого темпу: %1</translation>
     </message>
     <message>
         <source>Resets %1</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скидання: %1</translation>
     </message>
     <message>
         <source>Resets in %1</source>
         <extracomment>%1 is the time left, such as &quot;1h 58m&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скидання через %1</translation>
     </message>
     <message>
         <source>Usage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані недоступні</translation>
     </message>
 </context>
 </TS>
