@@ -61,7 +61,7 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     </message>
     <message>
         <source>Could not update Launch at Login.</source>
-        <translation>Impossible de modifier « Lancer au démarrage ».</translation>
+        <translation>Impossible de modifier «&#xa0;Lancer au démarrage&#xa0;».</translation>
     </message>
     <message>
         <source>Codex authentication not found. Sign in to Codex first.</source>
@@ -124,7 +124,7 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the allowance (&quot;5-hour allowance&quot;), %2 its figures (&quot;8% left, resets in 1h 12m&quot;).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Codex allowance running low</source>
@@ -164,7 +164,7 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     <message>
         <source>Daily pace: %1 / %2 budget</source>
         <extracomment>%1 is the share of the weekly allowance used per day so far, %2 the share an even pace allows.</extracomment>
-        <translation>Rythme quotidien : %1 / budget %2</translation>
+        <translation>Rythme quotidien&#xa0;: %1 / budget %2</translation>
     </message>
     <message>
         <source>Daily pace unavailable</source>
@@ -180,7 +180,7 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     <message>
         <source>Credits: </source>
         <extracomment>Followed by the credits balance, or by &quot;Unlimited&quot;.</extracomment>
-        <translation>Crédits : </translation>
+        <translation>Crédits&#xa0;: </translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -188,20 +188,20 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     </message>
     <message>
         <source>Rate limit: Unknown</source>
-        <translation>Limite de débit : inconnue</translation>
+        <translation>Limite de débit&#xa0;: inconnue</translation>
     </message>
     <message>
         <source>Rate limit: Reached</source>
-        <translation>Limite de débit : atteinte</translation>
+        <translation>Limite de débit&#xa0;: atteinte</translation>
     </message>
     <message>
         <source>Rate limit: Not reached</source>
-        <translation>Limite de débit : non atteinte</translation>
+        <translation>Limite de débit&#xa0;: non atteinte</translation>
     </message>
     <message>
         <source>Last checked: %1</source>
         <extracomment>%1 is a relative phrase such as &quot;5 minutes ago&quot; or &quot;now&quot;.</extracomment>
-        <translation>Dernière vérification : %1</translation>
+        <translation>Dernière vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Codex Usage</source>
@@ -245,16 +245,16 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     <message>
         <source>Last successful refresh: %1.</source>
         <extracomment>%1 is a date and time such as &quot;Dec 16, 2026, 10:26 PM&quot;.</extracomment>
-        <translation>Dernière actualisation réussie : %1.</translation>
+        <translation>Dernière actualisation réussie&#xa0;: %1.</translation>
     </message>
     <message>
         <source>5-hour allowance at this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation>Quota de 5 heures à ce rythme : %1</translation>
+        <translation>Quota de 5 heures à ce rythme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Weekly allowance at this pace: %1</source>
-        <translation>Quota hebdomadaire à ce rythme : %1</translation>
+        <translation>Quota hebdomadaire à ce rythme&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,12 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     <message>
         <source>Hourly rate: %1 / %2 budget</source>
         <extracomment>%1 is the share of the window used per hour so far, %2 the share an even pace allows.</extracomment>
-        <translation>Consommation horaire : %1 / budget %2</translation>
+        <translation>Consommation horaire&#xa0;: %1 / budget %2</translation>
     </message>
     <message>
         <source>At this pace: %1</source>
         <extracomment>%1 is a forecast: &quot;runs out in 2 hours&quot;, &quot;runs out Thu 3:40 PM&quot; or &quot;lasts until reset&quot;.</extracomment>
-        <translation>À ce rythme : %1</translation>
+        <translation>À ce rythme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Resets %1</source>
