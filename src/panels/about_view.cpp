@@ -38,17 +38,18 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
 
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setWeight(QFont::Bold);
-    QLabel* title = makeLabel(titleFont, Palette::whiteAt(1.0f), this);
+    // Each line may take two in a longer language, centred as one.
+    QLabel* title = makeCentredLabel(titleFont, Palette::whiteAt(1.0f), this);
     title->setText(aboutText(aboutTitle));
-    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(title);
 
-    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
+    QLabel* taglineLabel =
+        makeCentredLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
     taglineLabel->setText(aboutText(tagline));
-    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(taglineLabel);
 
-    QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
-    legal->setWordWrap(true);
-    legal->setAlignment(Qt::AlignHCenter);
+    QLabel* legal =
+        makeCentredLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
     legal->setText(aboutText(legalNotice));
     layout->addWidget(legal);
 
@@ -57,15 +58,16 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
     // Without a support address there is nothing to scan, so the invitation goes with the code.
     if (!supportCode.isNull()) {
         layout->addWidget(new QrCodeTile(std::move(supportCode), this), 0, Qt::AlignHCenter);
-        QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
+        QLabel* scan =
+            makeCentredLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
         scan->setText(aboutText(scanForSupport));
-        layout->addWidget(scan, 0, Qt::AlignHCenter);
+        layout->addWidget(scan);
     }
 
     QLabel* versionLabel =
-        makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
+        makeCentredLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
     versionLabel->setText(versionLine(version));
-    layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(versionLabel);
 
     auto* close = new PanelButton(aboutText(closeTitle), this);
     connect(close, &PanelButton::clicked, this, [this] { dismiss_(); });
