@@ -50,9 +50,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS ca-certificates)
 # libproxy reads only the environment's proxy variables by itself; its plugins read GNOME's and
 # KDE's proxy settings and run PAC files. A Wayland session without XWayland needs Qt's Wayland
 # platform plugin; the app says so when it is missing. X11 sessions and those with XWayland do
-# without it.
+# without it. Qt's own catalogues translate the few texts Qt draws itself, such as a line edit's
+# menu; the app's own words come with the package.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libproxy1-plugin-gsettings, libproxy1-plugin-kconfig, libproxy1-plugin-webkit, qt6-wayland")
+    "libproxy1-plugin-gsettings, libproxy1-plugin-kconfig, libproxy1-plugin-webkit, qt6-wayland, qt6-translations-l10n")
 # GNOME Shell shows status notifier items only with this extension; without it the app shows its
 # own strip.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-shell-extension-appindicator)

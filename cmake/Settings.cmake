@@ -37,6 +37,12 @@ file(RELATIVE_PATH TALLYFIN_HELPER_DIR_FROM_APP
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBEXECDIR}/tallyfin")
 set(TALLYFIN_FETCH_HELPER "${TALLYFIN_HELPER_DIR_FROM_APP}/tallyfin-fetch")
 
+# The compiled catalogues' folder, and the way to it from the apps' folder, laid out alike in the
+# build tree.
+set(TALLYFIN_TRANSLATIONS_DIR "${CMAKE_INSTALL_DATADIR}/tallyfin/translations")
+file(RELATIVE_PATH TALLYFIN_TRANSLATIONS_DIR_FROM_APP
+    "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/tallyfin/translations")
+
 # The real programs read no environment variable for their endpoint.
 set(TALLYFIN_USAGE_PORT_VARIABLE "")
 

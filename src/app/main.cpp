@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -9,11 +11,14 @@
 #include "app/app_version.h"
 #include "app/command_line.h"
 #include "app/desktop_services.h"
+#include "app/fetch_helper_location.h"
 #include "app/graphical_session.h"
 #include "app/platform_plugin.h"
+#include "app/ui_catalogues.h"
 #include "panels/about_text.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/x11_desktop_scale.h"
+#include "platform/format/format_locale.h"
 #include "this_build.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +68,23 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
     const BuildSettings settings = thisBuild();
+    const UiCatalogues catalogues(
+        QLocale::system().uiLanguages(),
+        QString::fromStdString(
+            fetchHelperBeside(QCoreApplication::applicationFilePath().toStdString(),
+                              settings.translations)
+                .string()),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // One language per screen: dates, phrases, countdowns and numbers in the language of the
+    // texts, with the session's regional formats where they fit it; a right-to-left language
+    // mirrors every window.
+    const QString language = catalogues.language().value_or(QString());
+    const char* timeLocale = std::setlocale(LC_TIME, nullptr);
+    useFormatLocale(formatLocaleName(language.toStdString(), timeLocale ? timeLocale : ""));
+    if (!language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    }
     const QString appId = QString::fromStdString(settings.appId);
     QGuiApplication::setDesktopFileName(appId);
 

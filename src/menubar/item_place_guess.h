@@ -10,6 +10,7 @@ namespace tallyfin {
 // bottom of the screen, and a panel leaves the desktop's work area short of the screen's edge.
 // So the guess is the right end of the band between the screen's edge and the work area: at the
 // bottom when the work area stops short of it there, else at the top. Both in global coordinates.
-[[nodiscard]] QRect itemPlaceGuess(QRect screen, QRect workArea);
+// A right-to-left desktop mirrors its panels, so there the tray and the guess are at the left end.
+[[nodiscard]] QRect itemPlaceGuess(QRect screen, QRect workArea, Qt::LayoutDirection direction);
 
 }  // namespace tallyfin

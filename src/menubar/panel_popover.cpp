@@ -11,6 +11,7 @@
 
 #include "menubar/panel_window.h"
 #include "menubar/popover_placement.h"
+#include "panels/panel_content.h"
 #include "platform/desktop/outside_click_watch.h"
 #include "platform/desktop/rounded_window_outline.h"
 #include "platform/style/palette.h"
@@ -43,7 +44,7 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
                   shownHandler_(false);
               }
           })) {
-    window_->setWindowTitle(QStringLiteral("Codex Usage"));
+    window_->setWindowTitle(panelText(panelTitle));
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
     new OutsideClickWatch(*window_, [this] { window_->dismiss(); });

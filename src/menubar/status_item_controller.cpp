@@ -122,7 +122,8 @@ QRect StatusItemController::itemPlace() const {
     if (screen == nullptr) {
         return {};
     }
-    return itemPlaceGuess(screen->geometry(), screen->availableGeometry());
+    return itemPlaceGuess(screen->geometry(), screen->availableGeometry(),
+                          QGuiApplication::layoutDirection());
 }
 
 void StatusItemController::perform(int command) {

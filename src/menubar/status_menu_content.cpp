@@ -1,11 +1,15 @@
 #include "menubar/status_menu_content.h"
 
+#include <QCoreApplication>
+
+#include "panels/about_text.h"
+#include "panels/panel_content.h"
+
 namespace tallyfin {
 namespace {
 
-StatusMenuEntry action(const char* label, StatusCommand command, bool enabled = true) {
-    return {StatusMenuEntry::Kind::action, QString::fromUtf8(label), enabled, false,
-            static_cast<int>(command)};
+StatusMenuEntry action(const QString& label, StatusCommand command, bool enabled = true) {
+    return {StatusMenuEntry::Kind::action, label, enabled, false, static_cast<int>(command)};
 }
 
 }  // namespace
@@ -13,13 +17,13 @@ StatusMenuEntry action(const char* label, StatusCommand command, bool enabled = 
 StatusMenu statusMenu(const QString& title, bool refreshing, bool launchAtLoginEnabled) {
     return StatusMenu{{
         {StatusMenuEntry::Kind::action, title, false, false, 0},
-        action("Show Usage", StatusCommand::showUsage),
+        action(QCoreApplication::translate("StatusItem", "Show Usage"), StatusCommand::showUsage),
         {StatusMenuEntry::Kind::separator, {}, true, false, 0},
-        action("Refresh Now", StatusCommand::refreshNow, !refreshing),
-        {StatusMenuEntry::Kind::check, QStringLiteral("Launch at Login"), true,
-         launchAtLoginEnabled, static_cast<int>(StatusCommand::launchAtLogin)},
-        action("About Tallyfin", StatusCommand::about),
-        action("Quit", StatusCommand::quit),
+        action(panelText(refreshNowTitle), StatusCommand::refreshNow, !refreshing),
+        {StatusMenuEntry::Kind::check, panelText(launchAtLoginTitle), true, launchAtLoginEnabled,
+         static_cast<int>(StatusCommand::launchAtLogin)},
+        action(aboutText(aboutTitle), StatusCommand::about),
+        action(panelText(quitTitle), StatusCommand::quit),
     }};
 }
 

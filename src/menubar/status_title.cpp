@@ -2,8 +2,12 @@
 
 #include <unicode/uchar.h>
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include "panels/about_text.h"
+#include "panels/forecast_text.h"
+#include "panels/message_text.h"
 #include "panels/pace_color.h"
 #include "platform/format/date_text.h"
 #include "platform/style/palette.h"
@@ -88,23 +92,27 @@ std::vector<std::int64_t> numericCharacterOffsets(const QString& title) {
 QString statusToolTip(const std::optional<std::string>& refreshError,
                       std::optional<WallTime> lastSuccessfulRefresh,
                       std::optional<AllowanceForecast> firstRunOut, WallTime now) {
-    QString text = QStringLiteral("Tallyfin \u2014 Your Codex usage. At a glance.");
+    QString text = QString::fromUtf8(appName) + QStringLiteral(" \u2014 ") + aboutText(tagline);
     if (refreshError) {
-        text = QString::fromStdString(*refreshError);
+        text = QString::fromStdString(messageText(*refreshError));
         if (lastSuccessfulRefresh) {
-            text += QStringLiteral(" Last successful refresh: ") +
-                    QString::fromStdString(abbreviatedDateTime(*lastSuccessfulRefresh)) +
-                    QStringLiteral(".");
+            //: %1 is a date and time such as "Dec 16, 2026, 10:26 PM".
+            text += QLatin1Char(' ') +
+                    QCoreApplication::translate("StatusItem", "Last successful refresh: %1.")
+                        .arg(QString::fromStdString(abbreviatedDateTime(*lastSuccessfulRefresh)));
         }
     }
     if (firstRunOut) {
-        text += firstRunOut->window == AllowanceWindow::fiveHour
-                    ? QStringLiteral("\n5-hour allowance at this pace: ")
-                    : QStringLiteral("\nWeekly allowance at this pace: ");
-        const std::optional<double>& runsOutIn = firstRunOut->forecast.runsOutIn;
-        text += runsOutIn ? QStringLiteral("runs out ") +
-                                QString::fromStdString(upcomingMoment(*runsOutIn, now))
-                          : QStringLiteral("lasts until reset");
+        const QString forecast =
+            QString::fromStdString(forecastText(firstRunOut->forecast.runsOutIn, now));
+        //: %1 is a forecast: "runs out in 2 hours", "runs out Thu 3:40 PM" or "lasts until
+        //: reset".
+        text +=
+            QLatin1Char('\n') +
+            (firstRunOut->window == AllowanceWindow::fiveHour
+                 ? QCoreApplication::translate("StatusItem", "5-hour allowance at this pace: %1")
+                 : QCoreApplication::translate("StatusItem", "Weekly allowance at this pace: %1"))
+                .arg(forecast);
     }
     return text;
 }

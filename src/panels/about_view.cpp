@@ -25,7 +25,7 @@ constexpr CardShape aboutShape{AboutView::cardWidth, cornerRadius, aboutGlow};
 AboutView::AboutView(std::string_view version, QImage supportCode, std::function<void()> dismiss,
                      QWidget* parent)
     : CardView(aboutShape, parent), dismiss_(std::move(dismiss)) {
-    setAccessibleName(aboutTitle);
+    setAccessibleName(aboutText(aboutTitle));
     setPalette(Palette::darkPalette());
     setFont(textStyleFont(TextStyle::body));
 
@@ -38,18 +38,19 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
 
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setWeight(QFont::Bold);
-    QLabel* title = makeLabel(titleFont, Palette::whiteAt(1.0f), this);
-    title->setText(aboutTitle);
-    layout->addWidget(title, 0, Qt::AlignHCenter);
+    // Each line may take two in a longer language, centred as one.
+    QLabel* title = makeCentredLabel(titleFont, Palette::whiteAt(1.0f), this);
+    title->setText(aboutText(aboutTitle));
+    layout->addWidget(title);
 
-    QLabel* taglineLabel = makeLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
-    taglineLabel->setText(tagline);
-    layout->addWidget(taglineLabel, 0, Qt::AlignHCenter);
+    QLabel* taglineLabel =
+        makeCentredLabel(textStyleFont(TextStyle::body), Palette::whiteAt(0.7f), this);
+    taglineLabel->setText(aboutText(tagline));
+    layout->addWidget(taglineLabel);
 
-    QLabel* legal = makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
-    legal->setWordWrap(true);
-    legal->setAlignment(Qt::AlignHCenter);
-    legal->setText(legalNotice);
+    QLabel* legal =
+        makeCentredLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
+    legal->setText(aboutText(legalNotice));
     layout->addWidget(legal);
 
     layout->addWidget(new DividerLine(Palette::whiteAt(0.25f), this));
@@ -57,17 +58,18 @@ AboutView::AboutView(std::string_view version, QImage supportCode, std::function
     // Without a support address there is nothing to scan, so the invitation goes with the code.
     if (!supportCode.isNull()) {
         layout->addWidget(new QrCodeTile(std::move(supportCode), this), 0, Qt::AlignHCenter);
-        QLabel* scan = makeLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
-        scan->setText(scanForSupport);
-        layout->addWidget(scan, 0, Qt::AlignHCenter);
+        QLabel* scan =
+            makeCentredLabel(textStyleFont(TextStyle::headline), Palette::whiteAt(1.0f), this);
+        scan->setText(aboutText(scanForSupport));
+        layout->addWidget(scan);
     }
 
     QLabel* versionLabel =
-        makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
-    versionLabel->setText("Version " + toQString(std::string(version)));
-    layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
+        makeCentredLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.65f), this);
+    versionLabel->setText(versionLine(version));
+    layout->addWidget(versionLabel);
 
-    auto* close = new PanelButton(closeTitle, this);
+    auto* close = new PanelButton(aboutText(closeTitle), this);
     connect(close, &PanelButton::clicked, this, [this] { dismiss_(); });
     layout->addWidget(close, 0, Qt::AlignHCenter);
 }

@@ -43,6 +43,11 @@ void AllowanceBar::setElapsedMark(const std::optional<WindowRowContent::ElapsedM
 void AllowanceBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A right-to-left layout fills the bar from the right, and places the mark from there.
+    if (layoutDirection() == Qt::RightToLeft) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     const QRectF groove(rect());
     const qreal radius = groove.height() / 2;
     QPainterPath shape;

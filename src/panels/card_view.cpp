@@ -16,6 +16,11 @@ QSize CardView::sizeHint() const {
 
 void CardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The glow sits at the leading corner, so a right-to-left card is the mirror image.
+    if (isRightToLeft()) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     paintCardBackground(painter, rect(), shape_.glow, shape_.cornerRadius);
 }
 

@@ -1,21 +1,27 @@
 #include "panels/pace_row_content.h"
 
+#include <QCoreApplication>
+
 #include "panels/pace_color.h"
-#include "platform/format/whole_number.h"
+#include "platform/format/percent_text.h"
 
 namespace tallyfin {
 namespace {
 
-const char* verdictText(PaceBand band) {
+QString verdictText(PaceBand band) {
     switch (band) {
         case PaceBand::overPace:
-            return "Over pace";
+            return QCoreApplication::translate("PaceRow", "Over pace");
         case PaceBand::nearLimit:
-            return "Near limit";
+            return QCoreApplication::translate("PaceRow", "Near limit");
         case PaceBand::onTrack:
-            return "On track";
+            return QCoreApplication::translate("PaceRow", "On track");
     }
-    return "";
+    return {};
+}
+
+QString percentage(double value) {
+    return QString::fromStdString(percentText(value));
 }
 
 }  // namespace
@@ -25,15 +31,20 @@ PaceRowContent buildPaceRow(std::optional<double> weeklyPaceRatio, std::optional
     PaceRowContent content;
     const ColorRole color = paceColor(weeklyPaceRatio);
     if (const auto band = paceBand(weeklyPaceRatio)) {
-        content.verdict = TextContent{verdictText(*band), color, TextWeight::semibold};
+        content.verdict =
+            TextContent{verdictText(*band).toStdString(), color, TextWeight::semibold};
     }
     if (dailyPace && dailyBudget) {
-        content.dailyLine = {"Daily pace: " + wholeNumberText(*dailyPace) + "% / " +
-                                 wholeNumberText(*dailyBudget) + "% budget",
+        //: %1 is the share of the weekly allowance used per day so far, %2 the share an even
+        //: pace allows.
+        content.dailyLine = {QCoreApplication::translate("PaceRow", "Daily pace: %1 / %2 budget")
+                                 .arg(percentage(*dailyPace), percentage(*dailyBudget))
+                                 .toStdString(),
                              color, TextWeight::regular};
     } else {
-        content.dailyLine = {"Daily pace unavailable", ColorRole::secondaryText,
-                             TextWeight::regular};
+        content.dailyLine = {
+            QCoreApplication::translate("PaceRow", "Daily pace unavailable").toStdString(),
+            ColorRole::secondaryText, TextWeight::regular};
     }
     return content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 
 #include "panels/text_content.h"
@@ -14,7 +15,7 @@ struct PaceRowContent {
     bool operator==(const PaceRowContent&) const = default;
 };
 
-inline constexpr const char* weeklyPaceHeader = "Weekly pace";
+inline constexpr const char* weeklyPaceHeader = QT_TRANSLATE_NOOP("PaceRow", "Weekly pace");
 
 // The figures at the panel's moment; the budget only matters when a pace is present.
 [[nodiscard]] PaceRowContent buildPaceRow(std::optional<double> weeklyPaceRatio,

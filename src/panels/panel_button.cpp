@@ -87,6 +87,8 @@ void PanelButton::paintFilled(QPainter& painter) const {
     const QRectF textArea = body().adjusted(textPadding, 0, -textPadding, 0);
     const Qt::Alignment alignment =
         (leadingText_ ? Qt::AlignLeading : Qt::AlignHCenter) | Qt::AlignVCenter;
+    // The painter reads a leading edge by its own direction, which is not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     painter.drawText(textArea, static_cast<int>(alignment), text());
 
     if (hasFocus()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,17 +39,22 @@ struct PanelContent {
     bool operator==(const PanelContent&) const = default;
 };
 
-inline constexpr const char* panelTitle = "Codex Usage";
-inline constexpr const char* loadingText = "Loading usage\u2026";
-inline constexpr const char* primaryWindowTitle = "5-hour allowance";
-inline constexpr const char* weeklyWindowTitle = "Weekly allowance";
-inline constexpr const char* refreshNowTitle = "Refresh Now";
-inline constexpr const char* launchAtLoginTitle = "Launch at Login";
-inline constexpr const char* quitTitle = "Quit";
+// The panel's words in English, shown through panelText(); the status menu and the notices use
+// them too.
+inline constexpr const char* panelTitle = QT_TRANSLATE_NOOP("Panel", "Codex Usage");
+inline constexpr const char* loadingText = QT_TRANSLATE_NOOP("Panel", "Loading usage\u2026");
+inline constexpr const char* primaryWindowTitle = QT_TRANSLATE_NOOP("Panel", "5-hour allowance");
+inline constexpr const char* weeklyWindowTitle = QT_TRANSLATE_NOOP("Panel", "Weekly allowance");
+inline constexpr const char* refreshNowTitle = QT_TRANSLATE_NOOP("Panel", "Refresh Now");
+inline constexpr const char* launchAtLoginTitle = QT_TRANSLATE_NOOP("Panel", "Launch at Login");
+inline constexpr const char* quitTitle = QT_TRANSLATE_NOOP("Panel", "Quit");
 // The name screen readers give the button that shows only the info symbol.
-inline constexpr const char* aboutButtonName = "About";
+inline constexpr const char* aboutButtonName = QT_TRANSLATE_NOOP("Panel", "About");
 // Enough for any real balance, and short enough to read whole in a tooltip.
 inline constexpr std::size_t maxBalanceCodePoints = 200;
+
+// One of the panel's words above in the language of the loaded catalogue.
+[[nodiscard]] QString panelText(const char* english);
 
 [[nodiscard]] PanelContent buildPanelContent(const PanelSnapshot& snapshot);
 

@@ -35,6 +35,13 @@ QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
     return label;
 }
 
+QLabel* makeCentredLabel(const QFont& font, const QColor& color, QWidget* parent) {
+    QLabel* label = makeLabel(font, color, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
 QLabel* makeWrappingLabel(const QFont& font, ColorRole color, QWidget* parent) {
     QLabel* label = makeLabel(font, color, parent);
     label->setWordWrap(true);

@@ -15,6 +15,8 @@ namespace tallyfin {
 [[nodiscard]] QLabel* makeWrappingLabel(const QFont& font, ColorRole color, QWidget* parent);
 
 [[nodiscard]] QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent);
+// A label that wraps its text and centres each line, for the cards.
+[[nodiscard]] QLabel* makeCentredLabel(const QFont& font, const QColor& color, QWidget* parent);
 
 // Shows `content` in `label`, keeping the label's font size.
 void showText(QLabel& label, const TextContent& content);

@@ -35,8 +35,8 @@ QSize PanelSwitch::minimumSizeHint() const {
 
 QRectF PanelSwitch::track() const {
     const QSizeF size(trackSize);
-    return {width() - focusMargin - size.width(), (height() - size.height()) / 2, size.width(),
-            size.height()};
+    const qreal left = isRightToLeft() ? focusMargin : width() - focusMargin - size.width();
+    return {left, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
 void PanelSwitch::paintEvent(QPaintEvent*) {
@@ -45,18 +45,23 @@ void PanelSwitch::paintEvent(QPaintEvent*) {
 
     painter.setPen(isEnabled() ? Palette::controlText() : Palette::controlTextDisabled());
     painter.setFont(font());
-    const QRectF label(0, 0, track().left() - labelGap, height());
+    const QRectF groove = track();
+    const QRectF label = isRightToLeft() ? QRectF(groove.right() + labelGap, 0,
+                                                  width() - groove.right() - labelGap, height())
+                                         : QRectF(0, 0, groove.left() - labelGap, height());
+    painter.setLayoutDirection(layoutDirection());
     painter.drawText(label, Qt::AlignLeading | Qt::AlignVCenter, text());
 
-    const QRectF groove = track();
     const qreal radius = groove.height() / 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(isChecked() ? Palette::switchTrackOn() : Palette::switchTrackOff());
     painter.drawRoundedRect(groove, radius, radius);
 
     const qreal knob = groove.height() - 2 * knobInset;
+    // On is towards the trailing edge, where the label's reading ends.
+    const bool knobAtRight = isChecked() != isRightToLeft();
     const qreal knobLeft =
-        isChecked() ? groove.right() - knobInset - knob : groove.left() + knobInset;
+        knobAtRight ? groove.right() - knobInset - knob : groove.left() + knobInset;
     painter.setBrush(Palette::switchKnob());
     painter.drawEllipse(QRectF(knobLeft, groove.top() + knobInset, knob, knob));
 

@@ -11,7 +11,7 @@ namespace tallyfin {
 
 QrCodeTile::QrCodeTile(QImage code, QWidget* parent) : QWidget(parent), code_(std::move(code)) {
     setFixedSize(codeSide + 2 * padding, codeSide + 2 * padding);
-    setAccessibleName(qrCodeAccessibleName);
+    setAccessibleName(aboutText(qrCodeAccessibleName));
 }
 
 void QrCodeTile::paintEvent(QPaintEvent*) {

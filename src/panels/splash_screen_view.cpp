@@ -24,15 +24,15 @@ SplashScreenView::SplashScreenView(std::string_view version, QWidget* parent)
     setFixedHeight(cardHeight);
 
     QLabel* name = makeLabel(systemFont(28, QFont::Bold), Palette::whiteAt(1.0f), this);
-    name->setText("Tallyfin");
+    name->setText(appName);
 
     QLabel* versionLabel =
         makeLabel(textStyleFont(TextStyle::caption), Palette::whiteAt(0.6f), this);
-    versionLabel->setText("Version " + toQString(std::string(version)));
+    versionLabel->setText(versionLine(version));
 
     QLabel* taglineLabel =
         makeLabel(textStyleFont(TextStyle::callout), Palette::whiteAt(0.7f), this);
-    taglineLabel->setText(tagline);
+    taglineLabel->setText(aboutText(tagline));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -21,8 +21,8 @@ UsageMenuView::UsageMenuView(std::shared_ptr<UsageViewModel> viewModel, MainQueu
       aboutFacts_(std::move(about)),
       quit_(std::move(quit)),
       now_(viewModel_->now()) {
-    setWindowTitle(panelTitle);
-    setAccessibleName(panelTitle);
+    setWindowTitle(panelText(panelTitle));
+    setAccessibleName(panelText(panelTitle));
     setAttribute(Qt::WA_TranslucentBackground);
 
     panel_ = new UsagePanelView(
@@ -120,7 +120,7 @@ void UsageMenuView::showAbout() {
     layout()->addWidget(about_);
     about_->show();
     about_->setFocus(Qt::OtherFocusReason);
-    window()->setWindowTitle(aboutTitle);
+    window()->setWindowTitle(aboutText(aboutTitle));
 }
 
 void UsageMenuView::closeAbout() {
@@ -138,7 +138,7 @@ void UsageMenuView::closeAbout() {
         setFocus(Qt::OtherFocusReason);
     }
     focusBeforeAbout_.clear();
-    window()->setWindowTitle(panelTitle);
+    window()->setWindowTitle(panelText(panelTitle));
 }
 
 }  // namespace tallyfin

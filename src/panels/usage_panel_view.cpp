@@ -76,7 +76,7 @@ QWidget* UsagePanelView::makeTitleLine() {
     layout->setSpacing(8);
     layout->addWidget(new SymbolView(barChartSymbol, 16, Palette::blue(), line));
     QLabel* title = makeLabel(systemFont(16, QFont::DemiBold), ColorRole::primary, line);
-    title->setText(panelTitle);
+    title->setText(panelText(panelTitle));
     layout->addWidget(title);
     layout->addStretch(1);
     return line;
@@ -111,7 +111,7 @@ QWidget* UsagePanelView::makeErrorLine() {
 }
 
 PanelButton* UsagePanelView::makeRefreshButton() {
-    refreshButton_ = new PanelButton(refreshNowTitle, this);
+    refreshButton_ = new PanelButton(panelText(refreshNowTitle), this);
     refreshButton_->alignTextToLeadingEdge();
     refreshButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_ = new SmallSpinner(refreshButton_);
@@ -125,7 +125,7 @@ PanelButton* UsagePanelView::makeRefreshButton() {
 }
 
 PanelSwitch* UsagePanelView::makeLaunchAtLoginSwitch() {
-    launchAtLogin_ = new PanelSwitch(launchAtLoginTitle, this);
+    launchAtLogin_ = new PanelSwitch(panelText(launchAtLoginTitle), this);
     connect(launchAtLogin_, &PanelSwitch::clicked, this, [this](bool checked) {
         // The switch shows the view model's value; the rebuild after the change sets it.
         launchAtLogin_->setChecked(shownLaunchAtLogin_);
@@ -136,7 +136,7 @@ PanelSwitch* UsagePanelView::makeLaunchAtLoginSwitch() {
 
 QWidget* UsagePanelView::makeBottomRow() {
     auto* row = new QWidget(this);
-    quitButton_ = new PanelButton(quitTitle, row);
+    quitButton_ = new PanelButton(panelText(quitTitle), row);
     connect(quitButton_, &PanelButton::clicked, this, [this] { actions_.quit(); });
 
     // Drawn for each scale a desktop may run at, so that none is an enlarged copy of another.
@@ -144,8 +144,8 @@ QWidget* UsagePanelView::makeBottomRow() {
     for (const qreal ratio : {1.0, 1.5, 2.0, 2.5, 3.0}) {
         icon.addPixmap(infoCircleSymbol(16, Palette::colorFor(ColorRole::primary), ratio));
     }
-    aboutButton_ = new PanelButton(icon, 16, aboutButtonName, row);
-    aboutButton_->setToolTip(aboutButtonName);
+    aboutButton_ = new PanelButton(icon, 16, panelText(aboutButtonName), row);
+    aboutButton_->setToolTip(panelText(aboutButtonName));
     connect(aboutButton_, &PanelButton::clicked, this, [this] { actions_.showAbout(); });
 
     auto* layout = new QHBoxLayout(row);

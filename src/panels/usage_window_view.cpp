@@ -1,11 +1,13 @@
 #include "panels/usage_window_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "panels/allowance_bar.h"
 #include "panels/panel_label.h"
+#include "platform/style/text_styles.h"
 
 namespace tallyfin {
 
@@ -21,8 +23,8 @@ UsageWindowView::UsageWindowView(QWidget* parent)
       reset_(new QWidget(this)),
       resetMoment_(makeLabel(11, ColorRole::primary, reset_)),
       countdown_(makeLabel(11, ColorRole::secondaryText, reset_)),
-      forecast_(makeLabel(11, ColorRole::secondaryText, this)) {
-    unavailable_->setText(usageUnavailableText);
+      forecast_(makeWrappingLabel(systemFont(11), ColorRole::secondaryText, this)) {
+    unavailable_->setText(QCoreApplication::translate("WindowRow", usageUnavailableText));
 
     auto* percentagesLayout = new QHBoxLayout(percentages_);
     percentagesLayout->setContentsMargins(0, 0, 0, 0);
@@ -76,6 +78,8 @@ void UsageWindowView::setContent(const WindowRowContent& content) {
         showText(*forecast_, *content.forecast);
     }
     forecast_->setVisible(content.forecast.has_value());
+    // A forecast of a longer language may take two lines; the panel learns so from the row.
+    updateGeometry();
 }
 
 }  // namespace tallyfin

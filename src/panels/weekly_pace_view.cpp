@@ -1,5 +1,6 @@
 #include "panels/weekly_pace_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ WeeklyPaceView::WeeklyPaceView(QWidget* parent)
       header_(makeLabel(12, ColorRole::secondaryText, this)),
       verdict_(makeLabel(textStyleFont(TextStyle::body), ColorRole::secondaryLabel, this)),
       dailyLine_(makeLabel(11, ColorRole::secondaryText, this)) {
-    header_->setText(weeklyPaceHeader);
+    header_->setText(QCoreApplication::translate("PaceRow", weeklyPaceHeader));
 
     auto* headerLayout = new QHBoxLayout;
     headerLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,8 @@ struct WindowRowContent {
     bool operator==(const WindowRowContent&) const = default;
 };
 
-inline constexpr const char* usageUnavailableText = "Usage unavailable";
+inline constexpr const char* usageUnavailableText =
+    QT_TRANSLATE_NOOP("WindowRow", "Usage unavailable");
 
 // `percentageColor` absent means the primary text colour for the percentages and the secondary
 // text colour for the forecast.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/base/translatable_text.h"
 #include "state/derived_figures.h"
 #include "state/menu_bar_title.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 constexpr auto automaticRefreshInterval = std::chrono::seconds{300};
 constexpr auto staleAfter = std::chrono::seconds{60};
-constexpr const char* fallbackRefreshError = "The latest refresh failed.";
-constexpr const char* launchAtLoginFailure = "Could not update Launch at Login.";
+constexpr const char* fallbackRefreshError =
+    TALLYFIN_TRANSLATE_NOOP("Message", "The latest refresh failed.");
+constexpr const char* launchAtLoginFailure =
+    TALLYFIN_TRANSLATE_NOOP("Message", "Could not update Launch at Login.");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/base/translatable_text.h"
+
 namespace tallyfin {
 
 enum class CodexAuthError {
@@ -13,11 +15,13 @@ enum class CodexAuthError {
 [[nodiscard]] constexpr std::string_view message(CodexAuthError error) {
     switch (error) {
         case CodexAuthError::notFound:
-            return "Codex authentication not found. Sign in to Codex first.";
+            return TALLYFIN_TRANSLATE_NOOP(
+                "Message", "Codex authentication not found. Sign in to Codex first.");
         case CodexAuthError::unreadable:
-            return "Codex authentication could not be read.";
+            return TALLYFIN_TRANSLATE_NOOP("Message", "Codex authentication could not be read.");
         case CodexAuthError::missingAccessToken:
-            return "Codex authentication is incomplete. Sign in to Codex again.";
+            return TALLYFIN_TRANSLATE_NOOP(
+                "Message", "Codex authentication is incomplete. Sign in to Codex again.");
     }
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/base/translatable_text.h"
+
 namespace tallyfin {
 
 enum class CodexUsageError {
@@ -16,17 +18,21 @@ enum class CodexUsageError {
 [[nodiscard]] constexpr std::string_view message(CodexUsageError error) {
     switch (error) {
         case CodexUsageError::invalidResponse:
-            return "Codex returned an unexpected response.";
+            return TALLYFIN_TRANSLATE_NOOP("Message", "Codex returned an unexpected response.");
         case CodexUsageError::unauthorized:
-            return "Codex authentication was rejected. Sign in to Codex again.";
+            return TALLYFIN_TRANSLATE_NOOP(
+                "Message", "Codex authentication was rejected. Sign in to Codex again.");
         case CodexUsageError::rateLimited:
-            return "Codex is temporarily rate-limiting refreshes.";
+            return TALLYFIN_TRANSLATE_NOOP("Message",
+                                           "Codex is temporarily rate-limiting refreshes.");
         case CodexUsageError::serverError:
-            return "Codex usage is temporarily unavailable.";
+            return TALLYFIN_TRANSLATE_NOOP("Message", "Codex usage is temporarily unavailable.");
         case CodexUsageError::invalidData:
-            return "Codex returned usage data in an unsupported format.";
+            return TALLYFIN_TRANSLATE_NOOP("Message",
+                                           "Codex returned usage data in an unsupported format.");
         case CodexUsageError::networkUnavailable:
-            return "Codex could not be reached. The latest usage is still shown.";
+            return TALLYFIN_TRANSLATE_NOOP(
+                "Message", "Codex could not be reached. The latest usage is still shown.");
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/base/translatable_text.h"
+
 namespace tallyfin {
 
 // The fetch helper gave no report the app could take.
@@ -21,7 +23,8 @@ enum class FetchHelperError {
         case FetchHelperError::notStarted:
         case FetchHelperError::crashed:
         case FetchHelperError::noReport:
-            return "Tallyfin's fetch helper is missing or broken; reinstall Tallyfin.";
+            return TALLYFIN_TRANSLATE_NOOP(
+                "Message", "Tallyfin's fetch helper is missing or broken; reinstall Tallyfin.");
         case FetchHelperError::unreadableReport:
         case FetchHelperError::overdue:
             return std::nullopt;

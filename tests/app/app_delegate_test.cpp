@@ -74,7 +74,8 @@ protected:
                           .supportUrl = "",
                           .recordedVersion = "1.0.0",
                           .appId = "app.tallyfin.Test",
-                          .fetchHelper = ""},
+                          .fetchHelper = "",
+                          .translations = ""},
             QImage(),
             [this] {
                 auto item = std::make_unique<RecordingStatusItem>();

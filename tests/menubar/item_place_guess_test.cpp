@@ -32,7 +32,32 @@ TEST(ItemPlaceGuess, TheRightEndOfThePanelThatCutsTheWorkArea) {
     };
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.desktop);
-        const QRect guess = itemPlaceGuess(sample.screen, sample.workArea);
+        const QRect guess = itemPlaceGuess(sample.screen, sample.workArea, Qt::LeftToRight);
+        EXPECT_EQ(guess, sample.guess);
+        EXPECT_EQ(popoverGeometry(guess, panel, sample.workArea).topLeft(), sample.panelAt);
+    }
+}
+
+// A right-to-left desktop mirrors its panels: the tray, and the guess, are at the left end.
+TEST(ItemPlaceGuess, TheLeftEndUnderARightToLeftLanguage) {
+    const QSize panel(290, 520);
+    const struct {
+        const char* desktop;
+        QRect screen;
+        QRect workArea;
+        QRect guess;
+        QPoint panelAt;
+    } cases[] = {
+        {"a bar along the top", QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048),
+         QRect(0, 0, 24, 32), QPoint(6, 38)},
+        {"a panel along the bottom", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1036),
+         QRect(0, 1036, 24, 44), QPoint(6, 510)},
+        {"a second screen with a top bar", QRect(1920, 0, 2560, 1440), QRect(1920, 27, 2560, 1413),
+         QRect(1920, 0, 24, 27), QPoint(1926, 33)},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.desktop);
+        const QRect guess = itemPlaceGuess(sample.screen, sample.workArea, Qt::RightToLeft);
         EXPECT_EQ(guess, sample.guess);
         EXPECT_EQ(popoverGeometry(guess, panel, sample.workArea).topLeft(), sample.panelAt);
     }

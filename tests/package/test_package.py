@@ -64,11 +64,11 @@ def test_the_control_fields(build, processes, package):
     # A build without a support address draws no QR code, so it needs no QR encoder.
     assert "libqrencode" not in depends
     # What makes the desktop's proxy settings and PAC files work, a Wayland session without
-    # XWayland, and GNOME's tray.
+    # XWayland, GNOME's tray, and Qt's own texts in the user's language.
     recommends = field(processes, deb, "Recommends")
     suggests = field(processes, deb, "Suggests")
     for name in ("libproxy1-plugin-gsettings", "libproxy1-plugin-kconfig",
-                 "libproxy1-plugin-webkit", "qt6-wayland"):
+                 "libproxy1-plugin-webkit", "qt6-wayland", "qt6-translations-l10n"):
         assert re.search(rf"(^|, ){name}(,|$| )", recommends), f"Recommends lacks {name}: {recommends}"
     assert re.search(r"(^|, )gnome-shell-extension-appindicator(,|$| )", suggests), suggests
     # apt passes over a recommended package it does not know without a word, so each must be one.
@@ -81,7 +81,7 @@ def test_the_control_fields(build, processes, package):
         print("SKIPPED one check: apt has no package lists here to look the packages up in")
 
 
-def test_the_files(processes, package):
+def test_the_files(build, processes, package):
     _, root, _ = package
     files = sorted(path.relative_to(root).as_posix() for path in root.rglob("*") if not path.is_dir())
     print("\n".join(files))
@@ -92,6 +92,9 @@ def test_the_files(processes, package):
                 "usr/share/man/man1/tallyfin.1.gz", "usr/share/doc/tallyfin/copyright",
                 "usr/share/doc/tallyfin/changelog.gz"]
     expected += [f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES]
+    # The app's catalogues, one for each language the repository has one of.
+    expected += [f"usr/share/tallyfin/translations/{catalogue.stem}.qm"
+                 for catalogue in (build.source / "translations").glob("tallyfin_*.ts")]
     for file in expected:
         assert file in files, f"{file} is not in the package"
     assert [file for file in files if not file.startswith("usr/")] == [], "files outside /usr"
@@ -148,6 +151,8 @@ def test_the_desktop_entry(processes, package):
     assert not re.search(r"^(NoDisplay|Hidden)=true", entry, re.M), "the entry is hidden from launchers"
     # GNOME lists the app in its notification settings only with this key.
     assert "X-GNOME-UsesNotifications=true" in entry.splitlines()
+    # The translations of po/ reach the installed entry.
+    assert "Comment[de]=Ihre Codex-Nutzung. Auf einen Blick." in entry.splitlines()
 
 
 def test_the_appstream_metainfo(build, processes, package):
@@ -164,6 +169,7 @@ def test_the_appstream_metainfo(build, processes, package):
     assert hints == []
     assert re.search(rf'<release version="{re.escape(build.version)}" date="[0-9-]*"', metainfo)
     assert "<provides>" in metainfo and "<binary>tallyfin</binary>" in metainfo
+    assert '<summary xml:lang="de">' in metainfo, "the metainfo carries no German summary"
     screenshots = [re.sub(r"<[^>]*>", "", image) for image in re.findall(r"<image[^>]*>[^<]*</image>", metainfo)]
     assert screenshots, "the metainfo has no screenshots"
     for url in screenshots:

@@ -77,7 +77,7 @@ said "setup: installing for building and running Tallyfin (make run, make packag
     fail "make run did not update the package lists, then install: $(cat "$tmp/apt-get.log")"
 # What a user who only wants to run the app must never get on their machine.
 for package in xfce4-panel xfwm4 xfdesktop4 xfce4-settings lintian clang clang-format \
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick python3-pyatspi appstream \
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick python3-pyatspi \
     desktop-file-utils libdbusmenu-tools libqrencode-dev sway waybar grim; do
     ! asked | grep -qxF "$package" || fail "make run installs $package, which only the tests need"
 done

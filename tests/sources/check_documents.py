@@ -47,12 +47,23 @@ def anchors(text):
     return found
 
 
-def gallery_pictures(gallery):
+def gallery_pictures(gallery, languages=()):
+    """The names of the pictures the gallery makes in English and in each of `languages`."""
     with tempfile.TemporaryDirectory() as folder:
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        subprocess.run([gallery, folder], check=True, env=environment,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for language in [None, *languages]:
+            subprocess.run([gallery, folder] + ([language] if language else []), check=True,
+                           env=environment, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
         return {path.name for path in Path(folder).glob("*.png")}
+
+
+def languages_shown(source, documents):
+    """The catalogues' languages whose gallery pictures ("panel-full-data-de.png") a page shows."""
+    catalogues = [path.stem.removeprefix("tallyfin_")
+                  for path in (source / "translations").glob("tallyfin_*.ts")]
+    text = "\n".join(document.read_text(encoding="utf-8") for document in documents)
+    return sorted(language for language in catalogues if f"-{language}.png" in text)
 
 
 def shell_pattern(text, variables):
@@ -94,7 +105,7 @@ def desktop_picture_patterns(source):
 def main(source, gallery):
     source = Path(source).resolve()
     documents = [source / "README.md"] + sorted((source / "docs").glob("*.md"))
-    made_by_gallery = gallery_pictures(gallery)
+    made_by_gallery = gallery_pictures(gallery, languages_shown(source, documents))
     made_by_desktop_checks = desktop_picture_patterns(source)
     if not made_by_gallery or not made_by_desktop_checks:
         print("documents: found no pictures that the gallery or the desktop checks make")

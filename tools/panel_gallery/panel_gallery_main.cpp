@@ -1,6 +1,8 @@
 // Draws the panel in its named states, its controls under the pointer and with the keyboard focus,
 // a tooltip, the About card and the splash card into PNG files, for looking at them without a
-// desktop: panel_gallery <output folder>.
+// desktop: panel_gallery <output folder> [language], the language as its catalogue names it
+// ("de", "ja", "ar"); English without one. A language's pictures carry its name at the end
+// ("panel-full-data-de.png"), so that they can lie beside the English ones.
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
@@ -9,17 +11,20 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QToolTip>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
+#include "app/ui_catalogues.h"
 #include "panel_samples.h"
 #include "panels/about_view.h"
 #include "panels/panel_content.h"
 #include "panels/splash_window.h"
 #include "panels/usage_panel_view.h"
+#include "platform/format/format_locale.h"
 #include "platform/statusitem/figure_icon.h"
 #include "platform/style/bar_chart_symbol.h"
 #include "platform/style/palette.h"
@@ -31,7 +36,17 @@ namespace {
 constexpr qreal pixelRatio = 2.0;
 constexpr const char* exampleSupportUrl = "https://example.com/tallyfin/support";
 
-bool save(QWidget& widget, const QDir& folder, const QString& name) {
+// Where the pictures go, and the language they are in.
+struct Pictures {
+    QDir folder;
+    QString language;  // empty for English
+
+    [[nodiscard]] QString path(const QString& name) const {
+        return folder.filePath(name + (language.isEmpty() ? QString() : "-" + language) + ".png");
+    }
+};
+
+bool save(QWidget& widget, const Pictures& folder, const QString& name) {
     widget.ensurePolished();
     // Not adjustSize(), which keeps a window within two thirds of the screen's height.
     widget.resize(widget.sizeHint());
@@ -39,7 +54,7 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString path = folder.filePath(name + ".png");
+    const QString path = folder.path(name);
     if (!image.save(path)) {
         std::fprintf(stderr, "panel_gallery: could not write %s\n", qPrintable(path));
         return false;
@@ -68,10 +83,10 @@ bool activate(QWidget& panel) {
 }
 
 // The full-data panel with Refresh Now reached by Tab, and with the pointer over Quit.
-bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapshot) {
+bool saveControlStates(const Pictures& folder, const tallyfin::PanelSnapshot& snapshot) {
     tallyfin::UsagePanelView focused({[] {}, [](bool) {}, [] {}, [] {}});
     focused.setContent(tallyfin::buildPanelContent(snapshot));
-    QAbstractButton* refresh = buttonNamed(focused, "Refresh Now");
+    QAbstractButton* refresh = buttonNamed(focused, tallyfin::panelText(tallyfin::refreshNowTitle));
     if (refresh == nullptr || !activate(focused)) {
         std::fprintf(stderr, "panel_gallery: could not give Refresh Now the focus\n");
         return false;
@@ -82,7 +97,7 @@ bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapsh
 
     tallyfin::UsagePanelView hovered({[] {}, [](bool) {}, [] {}, [] {}});
     hovered.setContent(tallyfin::buildPanelContent(snapshot));
-    QAbstractButton* quit = buttonNamed(hovered, "Quit");
+    QAbstractButton* quit = buttonNamed(hovered, tallyfin::panelText(tallyfin::quitTitle));
     if (quit == nullptr) {
         return false;
     }
@@ -92,7 +107,7 @@ bool saveControlStates(const QDir& folder, const tallyfin::PanelSnapshot& snapsh
     saved = save(hovered, folder, "panel-quit-hovered") && saved;
 
     // The About button's tooltip, as the pointer resting on it shows it.
-    QAbstractButton* about = buttonNamed(hovered, "About");
+    QAbstractButton* about = buttonNamed(hovered, tallyfin::panelText(tallyfin::aboutButtonName));
     if (about == nullptr || !activate(hovered)) {
         return false;
     }
@@ -168,8 +183,8 @@ bool saveTrayIcons(const QDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: panel_gallery <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: panel_gallery <output folder> [language]\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -179,9 +194,24 @@ int main(int argc, char** argv) {
     icu::Locale::setDefault(icu::Locale::getUS(), status);
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("UTC"));
     QApplication application(argc, argv);
+    // The app's own choice of catalogue, formats and direction, as a session in that language
+    // gets them, with the formats' region fixed.
+    const tallyfin::UiCatalogues catalogues(
+        argc == 3 ? QStringList{QString::fromLocal8Bit(argv[2])} : QStringList{},
+        QStringLiteral(TALLYFIN_CATALOGUES_FOLDER),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (argc == 3 && !catalogues.language()) {
+        std::fprintf(stderr, "panel_gallery: no catalogue for %s\n", argv[2]);
+        return 2;
+    }
+    if (const auto language = catalogues.language()) {
+        tallyfin::useFormatLocale(tallyfin::formatLocaleName(language->toStdString(), ""));
+        QGuiApplication::setLayoutDirection(QLocale(*language).textDirection());
+    }
 
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(".")) {
+    const Pictures folder{QDir(QString::fromLocal8Bit(argv[1])),
+                          argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString()};
+    if (!folder.folder.mkpath(".")) {
         std::fprintf(stderr, "panel_gallery: could not create %s\n", argv[1]);
         return 1;
     }
@@ -211,6 +241,9 @@ int main(int argc, char** argv) {
 
     tallyfin::SplashWindow splash("1.0.0");
     saved = save(splash, folder, "splash") && saved;
-    saved = saveTrayIcons(folder) && saved;
+    // The icons hold no words.
+    if (folder.language.isEmpty()) {
+        saved = saveTrayIcons(folder.folder) && saved;
+    }
     return saved ? 0 : 1;
 }

@@ -24,6 +24,9 @@ struct BuildSettings {
     // Where the app's own fetch helper lies, relative to the folder of the app's executable, for
     // instance "../libexec/tallyfin/tallyfin-fetch".
     std::string fetchHelper;
+    // Where the app's compiled catalogues lie, relative to the folder of the app's executable, for
+    // instance "../share/tallyfin/translations".
+    std::string translations;
 };
 
 }  // namespace tallyfin

@@ -1,5 +1,6 @@
 #include "platform/desktop/freedesktop_notifier.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -19,7 +20,6 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // The action a desktop invokes when the notice itself is clicked; its label is what desktops
 // that list actions show.
 const QString defaultAction = QStringLiteral("default");
-const QString defaultActionLabel = QStringLiteral("Show Usage");
 // The server's own choice of how long a notice stays.
 constexpr int serverExpiry = -1;
 
@@ -61,9 +61,11 @@ void FreedesktopNotifier::notify(const DesktopNotice& notice) {
         {QStringLiteral("desktop-entry"), appId_},
         {QStringLiteral("urgency"), QVariant::fromValue(urgencyLevel(notice.urgency))},
     };
+    // The default action's label is what desktops that list a notice's actions show.
     call << appName_ << replaces << appId_ << QString::fromStdString(notice.summary)
-         << QString::fromStdString(notice.body) << QStringList{defaultAction, defaultActionLabel}
-         << hints << serverExpiry;
+         << QString::fromStdString(notice.body)
+         << QStringList{defaultAction, QCoreApplication::translate("Notice", "Show Usage")} << hints
+         << serverExpiry;
     // The service's id for the notice is what the next notice of its topic replaces, and what a
     // click on it names. With no service there is no reply worth hearing.
     auto* watcher = new QDBusPendingCallWatcher(connection->asyncCall(call), this);

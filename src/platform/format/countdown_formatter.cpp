@@ -1,8 +1,14 @@
 #include "platform/format/countdown_formatter.h"
 
+#include <unicode/listformatter.h>
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace tallyfin {
 namespace {
@@ -19,21 +25,57 @@ std::int64_t wholeMinutes(double seconds) {
     return static_cast<std::int64_t>(minutes);
 }
 
+struct Count {
+    std::int64_t count;
+    icu::MeasureUnit unit;
+};
+
+// Minutes alone within the hour, hours and minutes within the day, days and hours beyond.
+std::vector<Count> countsOf(std::int64_t minutes) {
+    if (minutes <= 59) {
+        return {{minutes, icu::MeasureUnit::getMinute()}};
+    }
+    if (minutes <= 1439) {
+        return {{minutes / 60, icu::MeasureUnit::getHour()},
+                {minutes % 60, icu::MeasureUnit::getMinute()}};
+    }
+    return {{minutes / 1440, icu::MeasureUnit::getDay()},
+            {(minutes / 60) % 24, icu::MeasureUnit::getHour()}};
+}
+
 }  // namespace
 
 std::string CountdownFormatter::string(WallTime from, WallTime to) {
     return string(unixSeconds(to) - unixSeconds(from));
 }
 
+// ICU's narrow duration: each count in its narrow unit form, joined as the locale joins units.
+// Counts go without thousands separators, as every figure of the app does.
 std::string CountdownFormatter::string(double seconds) {
-    const std::int64_t minutes = wholeMinutes(seconds);
-    if (minutes <= 59) {
-        return std::to_string(minutes) + "m";
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale& locale = icu::Locale::getDefault();
+    std::vector<icu::UnicodeString> parts;
+    for (const Count& count : countsOf(wholeMinutes(seconds))) {
+        parts.push_back(icu::number::NumberFormatter::withLocale(locale)
+                            .unit(count.unit)
+                            .unitWidth(UNUM_UNIT_WIDTH_NARROW)
+                            .grouping(UNUM_GROUPING_OFF)
+                            .formatInt(count.count, status)
+                            .toString(status));
     }
-    if (minutes <= 1439) {
-        return std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m";
+    const std::unique_ptr<icu::ListFormatter> list(icu::ListFormatter::createInstance(
+        locale, ULISTFMT_TYPE_UNITS, ULISTFMT_WIDTH_NARROW, status));
+    icu::UnicodeString text;
+    if (U_FAILURE(status) || !list) {
+        return {};
     }
-    return std::to_string(minutes / 1440) + "d " + std::to_string((minutes / 60) % 24) + "h";
+    list->format(parts.data(), static_cast<int32_t>(parts.size()), text, status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    std::string result;
+    text.toUTF8String(result);
+    return result;
 }
 
 }  // namespace tallyfin

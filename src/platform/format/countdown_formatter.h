@@ -6,7 +6,8 @@
 
 namespace tallyfin {
 
-// The compact time left until a reset: "45m", "3h 12m", "2d 5h". Past moments read "0m".
+// The compact time left until a reset, as ICU's narrow units of the format locale: "45m",
+// "3h 12m", "2d 5h" in English, "1 Std., 58 Min." in German. Past moments read "0m".
 class CountdownFormatter {
 public:
     CountdownFormatter() = delete;

@@ -10,6 +10,13 @@ std::string wholeNumberText(double value) {
     if (std::isnan(value)) {
         return "--";
     }
+    return std::to_string(wholeNumber(value));
+}
+
+std::int64_t wholeNumber(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
     const double rounded = std::round(value);
     // 2^63 is exactly representable; every double below it converts without overflow.
     constexpr double limit = 9223372036854775808.0;
@@ -21,7 +28,7 @@ std::string wholeNumberText(double value) {
     } else {
         whole = static_cast<std::int64_t>(rounded);
     }
-    return std::to_string(whole);
+    return whole;
 }
 
 }  // namespace tallyfin

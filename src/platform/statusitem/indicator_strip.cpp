@@ -147,6 +147,7 @@ void IndicatorStrip::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(Palette::stripFill());
     painter.drawRoundedRect(pill, radius, radius);
 
+    // The title is the product's fixed format, read left to right in every language.
     painter.setFont(font());
     const QFontMetrics metrics(font());
     const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
@@ -223,8 +224,10 @@ void IndicatorStrip::placeOnPrimaryScreen() {
     const bool belowOwnBand = reservedFrom_ && area.top() >= y() + height();
     const int top = belowOwnBand ? *reservedFrom_ : area.top();
     reservedFrom_ = top;
-    const QRect place(QPoint(area.right() - screenMargin - size.width() + 1, top + screenMargin),
-                      size);
+    // Trays sit at the end of a panel where reading ends: on the left in a right-to-left language.
+    const int left = isRightToLeft() ? area.left() + screenMargin
+                                     : area.right() - screenMargin - size.width() + 1;
+    const QRect place(QPoint(left, top + screenMargin), size);
     if (place != placed_) {
         setGeometry(place);
         placed_ = place;

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <algorithm>
 #include <vector>
@@ -158,6 +159,29 @@ TEST_F(IndicatorStripLook, ShowsNoTooltipWhileThePanelIsOpen) {
     EXPECT_TRUE(strip_.toolTip().isEmpty());
     strip_.setPanelShown(false);
     EXPECT_EQ(strip_.toolTip(), QStringLiteral("The latest refresh failed."));
+}
+
+// Trays sit where reading ends: the strip goes to the top right, and to the top left under a
+// right-to-left language, whose desktops mirror their panels.
+TEST(IndicatorStripPlace, AtTheEndOfTheTopWhereReadingEnds) {
+    const struct {
+        Qt::LayoutDirection direction;
+        bool atLeft;
+    } cases[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, true}};
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.atLeft ? "right to left" : "left to right");
+        QGuiApplication::setLayoutDirection(sample.direction);
+        IndicatorStrip strip;
+        strip.setTitle(orangeTitle());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect place = strip.frameGeometry();
+        const int leftGap = place.left() - area.left();
+        const int rightGap = area.right() - place.right();
+        EXPECT_EQ(leftGap < rightGap, sample.atLeft);
+        EXPECT_LT(std::min(leftGap, rightGap), 20);
+        EXPECT_LT(place.top() - area.top(), 20);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace
