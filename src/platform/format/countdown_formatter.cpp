@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace tallyfin {
@@ -49,16 +50,21 @@ std::string CountdownFormatter::string(WallTime from, WallTime to) {
     return string(unixSeconds(to) - unixSeconds(from));
 }
 
-// ICU's narrow duration: each count in its narrow unit form, joined as the locale joins units.
-// Counts go without thousands separators, as every figure of the app does.
+// Each count in its unit form, joined as the locale joins units; counts go without thousands
+// separators, as every figure of the app does. English keeps the app's narrow "1h 58m"; other
+// languages take ICU's short units, since their narrow forms fall back to Latin letters (Japanese
+// "1h58m") or to single letters a reader does not expect (Ukrainian "58х").
 std::string CountdownFormatter::string(double seconds) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale& locale = icu::Locale::getDefault();
+    const UNumberUnitWidth width = std::string_view(locale.getLanguage()) == "en"
+                                       ? UNUM_UNIT_WIDTH_NARROW
+                                       : UNUM_UNIT_WIDTH_SHORT;
     std::vector<icu::UnicodeString> parts;
     for (const Count& count : countsOf(wholeMinutes(seconds))) {
         parts.push_back(icu::number::NumberFormatter::withLocale(locale)
                             .unit(count.unit)
-                            .unitWidth(UNUM_UNIT_WIDTH_NARROW)
+                            .unitWidth(width)
                             .grouping(UNUM_GROUPING_OFF)
                             .formatInt(count.count, status)
                             .toString(status));
