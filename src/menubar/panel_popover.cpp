@@ -13,6 +13,7 @@
 #include "menubar/popover_placement.h"
 #include "platform/desktop/outside_click_watch.h"
 #include "platform/desktop/rounded_window_outline.h"
+#include "platform/desktop/window_place_keeper.h"
 #include "platform/style/palette.h"
 
 namespace tallyfin {
@@ -47,6 +48,7 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
     new OutsideClickWatch(*window_, [this] { window_->dismiss(); });
+    placeKeeper_ = new WindowPlaceKeeper(*window_, WindowPlaceKeeper::Measure::frame);
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -151,7 +153,7 @@ void PanelPopover::fit() {
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
     window_->setBackdrop(scrolls, cornerRadius);
     window_->setFixedSize(size);
-    window_->move(popoverGeometry(anchor_, size, area).topLeft());
+    placeKeeper_->place(popoverGeometry(anchor_, size, area));
     if (placer_ && window_->isVisible()) {
         placer_->place(*window_, anchor_, window_->geometry());
     }
