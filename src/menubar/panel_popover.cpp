@@ -48,7 +48,11 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
     new OutsideClickWatch(*window_, [this] { window_->dismiss(); });
-    placeKeeper_ = new WindowPlaceKeeper(*window_, WindowPlaceKeeper::Measure::frame);
+    // A placer does the window manager's part itself; asking again would undo its work (sway
+    // centres an X11 window again at each request).
+    if (!placer_) {
+        placeKeeper_ = new WindowPlaceKeeper(*window_, WindowPlaceKeeper::Measure::frame);
+    }
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -153,7 +157,12 @@ void PanelPopover::fit() {
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
     window_->setBackdrop(scrolls, cornerRadius);
     window_->setFixedSize(size);
-    placeKeeper_->place(popoverGeometry(anchor_, size, area));
+    const QRect place = popoverGeometry(anchor_, size, area);
+    if (placeKeeper_ != nullptr) {
+        placeKeeper_->place(place);
+    } else {
+        window_->move(place.topLeft());
+    }
     if (placer_ && window_->isVisible()) {
         placer_->place(*window_, anchor_, window_->geometry());
     }

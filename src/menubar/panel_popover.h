@@ -54,7 +54,7 @@ private:
     std::unique_ptr<WindowPlacer> placer_;
     std::unique_ptr<PanelWindow> window_;
     QScrollArea* scrollArea_;
-    WindowPlaceKeeper* placeKeeper_;
+    WindowPlaceKeeper* placeKeeper_ = nullptr;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
     std::function<void(bool)> shownHandler_;
