@@ -284,7 +284,8 @@ screen_shot "$pictures/$desktop-panel.png"
 read -r X Y WIDTH HEIGHT < <(window_geometry 'Codex Usage')
 panel_at_item() {
     [ "$X" -le "$item_centre_x" ] && [ "$item_centre_x" -le $((X + WIDTH)) ] || return 1
-    if [ "$strip_y" -eq 0 ]; then
+    # Below a panel (or the app's strip) in the screen's upper half, above one in its lower half.
+    if [ $((strip_y + strip_height / 2)) -lt $((screen_height / 2)) ]; then
         [ "$Y" -ge $((strip_y + strip_height - 1)) ] && [ "$Y" -le $((strip_y + strip_height + 40)) ]
     else
         [ $((Y + HEIGHT)) -le $((strip_y + 1)) ] && [ $((Y + HEIGHT)) -ge $((strip_y - 40)) ]

@@ -14,6 +14,7 @@
 #include "panels/panel_content.h"
 #include "platform/desktop/outside_click_watch.h"
 #include "platform/desktop/rounded_window_outline.h"
+#include "platform/desktop/window_place_keeper.h"
 #include "platform/style/palette.h"
 
 namespace tallyfin {
@@ -48,6 +49,11 @@ PanelPopover::PanelPopover(std::function<PopoverContent()> makeContent, Monotoni
     window_->setAttribute(Qt::WA_TranslucentBackground);
     new RoundedWindowOutline(*window_, cornerRadius);
     new OutsideClickWatch(*window_, [this] { window_->dismiss(); });
+    // A placer does the window manager's part itself; asking again would undo its work (sway
+    // centres an X11 window again at each request).
+    if (!placer_) {
+        placeKeeper_ = new WindowPlaceKeeper(*window_, WindowPlaceKeeper::Measure::frame);
+    }
 
     scrollArea_ = new QScrollArea(window_.get());
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -152,7 +158,12 @@ void PanelPopover::fit() {
     const QSize size(wanted.width() + scrollBarWidth, std::min(wanted.height(), tallest));
     window_->setBackdrop(scrolls, cornerRadius);
     window_->setFixedSize(size);
-    window_->move(popoverGeometry(anchor_, size, area).topLeft());
+    const QRect place = popoverGeometry(anchor_, size, area);
+    if (placeKeeper_ != nullptr) {
+        placeKeeper_->place(place);
+    } else {
+        window_->move(place.topLeft());
+    }
     if (placer_ && window_->isVisible()) {
         placer_->place(*window_, anchor_, window_->geometry());
     }

@@ -15,6 +15,7 @@ class QScrollArea;
 namespace tallyfin {
 
 class PanelWindow;
+class WindowPlaceKeeper;
 
 // What the popover shows: the live panel, and how to turn it to the About card.
 struct PopoverContent {
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<WindowPlacer> placer_;
     std::unique_ptr<PanelWindow> window_;
     QScrollArea* scrollArea_;
+    WindowPlaceKeeper* placeKeeper_ = nullptr;
     QWidget* content_ = nullptr;
     std::function<void()> showAboutCard_;
     std::function<void(bool)> shownHandler_;

@@ -1,5 +1,6 @@
 // The panel's window on a real X server (an Xvfb of the test's own) under a stand-in window
-// manager that activates windows on request, focusing them only when the test says so.
+// manager that activates windows on request, focusing them only when the test says so, and maps
+// them elsewhere than asked when told to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,6 +42,28 @@ protected:
 
     [[nodiscard]] xcb_window_t nativeWindow() {
         return static_cast<xcb_window_t>(popover_.window().winId());
+    }
+
+    static xcb_connection_t* qtConnection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+
+    // The window's place as the X server has it; the stand-in manager frames no window.
+    [[nodiscard]] QPoint serverPlace() {
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(qtConnection(), xcb_get_geometry(qtConnection(), nativeWindow()),
+                                   nullptr),
+            &std::free);
+        return geometry ? QPoint(geometry->x, geometry->y) : QPoint(-1, -1);
+    }
+
+    // Lets Qt handle what it has heard and the window manager hear all that Qt asked since.
+    void exchange() {
+        QApplication::processEvents();
+        std::free(xcb_get_input_focus_reply(qtConnection(), xcb_get_input_focus(qtConnection()),
+                                            nullptr));
+        manager_.pump();
+        QApplication::processEvents();
     }
 
     // Opens the panel and waits for the window manager to hear that it wants the focus.
@@ -90,6 +113,36 @@ TEST_F(PanelPopoverOnX11, OpenedAgainRightAfterEscapeItStaysOpenUntilTheFocusGoe
     manager_.focusElsewhere();
     EXPECT_TRUE(settle([&] { return !popover_.isShown(); }));
     EXPECT_TRUE(popover_.takeRecentDismissal());
+}
+
+// i3 lowers a new floating window by the title bar that it then takes away from a frameless one;
+// awesome moves a new window off the windows it would cover. Asked again, both grant the place,
+// in each showing.
+TEST_F(PanelPopoverOnX11, MovedAwayAsItIsMappedItAsksForItsPlaceAgain) {
+    const QPoint place(404, 28);
+    manager_.displace(0, 20, false);
+    for (int showing = 0; showing < 2; ++showing) {
+        open();
+        EXPECT_TRUE(settle([&] { return serverPlace() == place; })) << "showing " << showing;
+        EXPECT_EQ(popover_.window().pos(), place);
+        EXPECT_EQ(manager_.movesAskedSinceMapped(nativeWindow()), 1);
+        popover_.close();
+        QApplication::processEvents();
+    }
+}
+
+// A window manager that moves it away again has its way: the panel asks once, and never fights.
+// This one puts it 20 pixels lower as it maps it, 40 pixels lower than asked when asked again.
+TEST_F(PanelPopoverOnX11, AWindowManagerThatInsistsHasItsWay) {
+    manager_.displace(0, 20, true);
+    open();
+    const xcb_window_t window = nativeWindow();
+    ASSERT_TRUE(settle([&] { return manager_.movesAskedSinceMapped(window) == 1; }));
+    ASSERT_TRUE(settle([&] { return serverPlace() == QPoint(404, 68); }));
+    exchange();
+    exchange();
+    EXPECT_EQ(manager_.movesAskedSinceMapped(window), 1);
+    EXPECT_EQ(serverPlace(), QPoint(404, 68));
 }
 
 }  // namespace

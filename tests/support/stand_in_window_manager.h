@@ -14,7 +14,8 @@ namespace tallyfin {
 // A window manager as far as the clients of an X server of a test can tell: it maps and
 // configures the windows that ask, hears the requests to activate a window (_NET_ACTIVE_WINDOW)
 // and gives a window the keyboard's focus only when the test says so, as a busy window manager
-// does some time after the request. It reads its events only when the test pumps it.
+// does some time after the request. Told to, it maps windows away from where they asked to be,
+// as i3 and awesome may. It reads its events only when the test pumps it.
 class StandInWindowManager {
 public:
     StandInWindowManager() : connection_(xcb_connect(nullptr, nullptr)) {
@@ -54,8 +55,24 @@ public:
 
     [[nodiscard]] bool isManaging() const { return managing_; }
 
-    // Maps and configures the windows that asked, and notes the requests to activate one.
+    // Puts each window it maps `dx` and `dy` pixels away from where the window asked to be;
+    // with `insisting`, each window that asks to move afterwards too, a step further each time
+    // (as where other windows keep moving), so that a window that asks back each time never rests.
+    void displace(int dx, int dy, bool insisting) {
+        displacement_ = {dx, dy};
+        insisting_ = insisting;
+    }
+
+    // How often `window` asked to be moved since it was mapped.
+    [[nodiscard]] int movesAskedSinceMapped(xcb_window_t window) const {
+        return static_cast<int>(std::count(movesAsked_.begin(), movesAsked_.end(), window));
+    }
+
+    // Maps and configures the windows that asked, and notes the requests to activate one. What
+    // the clients asked before the call reaches the manager first.
     void pump() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             handle(*event);
             std::free(event);
@@ -92,15 +109,31 @@ private:
 
     void handle(const xcb_generic_event_t& event) {
         switch (event.response_type & 0x7f) {
-            case XCB_MAP_REQUEST:
-                xcb_map_window(connection_,
-                               reinterpret_cast<const xcb_map_request_event_t&>(event).window);
+            case XCB_MAP_REQUEST: {
+                const xcb_window_t window =
+                    reinterpret_cast<const xcb_map_request_event_t&>(event).window;
+                if (displacement_.dx != 0 || displacement_.dy != 0) {
+                    displaceWindow(window);
+                }
+                mapped_.push_back(window);
+                xcb_map_window(connection_, window);
                 break;
+            }
             case XCB_CONFIGURE_REQUEST: {
                 const auto& request = reinterpret_cast<const xcb_configure_request_event_t&>(event);
-                const std::uint32_t values[] = {static_cast<std::uint32_t>(request.x),
-                                                static_cast<std::uint32_t>(request.y),
-                                                request.width, request.height};
+                const bool mapped =
+                    std::find(mapped_.begin(), mapped_.end(), request.window) != mapped_.end();
+                const bool moves =
+                    (request.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y)) != 0;
+                if (mapped && moves) {
+                    movesAsked_.push_back(request.window);
+                }
+                const int shift =
+                    mapped && moves && insisting_ ? 1 + movesAskedSinceMapped(request.window) : 0;
+                const std::uint32_t values[] = {
+                    static_cast<std::uint32_t>(request.x + shift * displacement_.dx),
+                    static_cast<std::uint32_t>(request.y + shift * displacement_.dy), request.width,
+                    request.height};
                 xcb_configure_window(connection_, request.window,
                                      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
                                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
@@ -119,12 +152,34 @@ private:
         }
     }
 
+    void displaceWindow(xcb_window_t window) {
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr),
+            &std::free);
+        if (!geometry) {
+            return;
+        }
+        const std::uint32_t values[] = {static_cast<std::uint32_t>(geometry->x + displacement_.dx),
+                                        static_cast<std::uint32_t>(geometry->y + displacement_.dy)};
+        xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                             values);
+    }
+
+    struct Displacement {
+        int dx = 0;
+        int dy = 0;
+    };
+
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_window_t elsewhere_ = XCB_WINDOW_NONE;
     xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
     bool managing_ = false;
     std::vector<xcb_window_t> activationRequests_;
+    Displacement displacement_;
+    bool insisting_ = false;
+    std::vector<xcb_window_t> mapped_;
+    std::vector<xcb_window_t> movesAsked_;
 };
 
 }  // namespace tallyfin

@@ -28,10 +28,13 @@ constexpr qreal pillRadius = 1000;
 
 }  // namespace
 
+// Not a tool window: Qt makes a tool window transient for the app, and awesome takes every
+// transient window for a dialog, whatever type it claims, and frames dialogs with a title bar.
 IndicatorStrip::IndicatorStrip()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus),
-      outline_(*this, pillRadius) {
+      outline_(*this, pillRadius),
+      placeKeeper_(new WindowPlaceKeeper(*this, WindowPlaceKeeper::Measure::client)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Qt shows tooltips only in an active window unless told otherwise, and the strip never
@@ -229,7 +232,7 @@ void IndicatorStrip::placeOnPrimaryScreen() {
                                      : area.right() - screenMargin - size.width() + 1;
     const QRect place(QPoint(left, top + screenMargin), size);
     if (place != placed_) {
-        setGeometry(place);
+        placeKeeper_->place(place);
         placed_ = place;
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/desktop/rounded_window_outline.h"
+#include "platform/desktop/window_place_keeper.h"
 #include "platform/statusitem/status_item.h"
 
 class QMenu;
@@ -55,6 +56,7 @@ private:
     StatusMenuHandler menuHandler_;
     QPointer<QMenu> contextMenu_;
     RoundedWindowOutline outline_;
+    WindowPlaceKeeper* placeKeeper_;
     // The top of the work area the strip reserved its band below; the work area that the
     // desktop reports afterwards starts below the strip itself.
     std::optional<int> reservedFrom_;

@@ -243,7 +243,8 @@ TEST_F(StatusItemOnTheBus, WithoutAWatcherTheStripShowsTheTitle) {
     // Screen readers read the figures as the item's description, not the tooltip.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Description),
               "Codex H73%/D12%/W56%");
-    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::Tool));
+    // A tool window would be transient for the app, which awesome frames as a dialog.
+    EXPECT_FALSE(strip->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(strip->testAttribute(Qt::WA_AlwaysShowToolTips));
 }
