@@ -110,7 +110,7 @@ void StatusNotifierItem::setIconStyle(TrayIconStyle style) {
     iconStyle_ = style;
     drawIcons();
     if (labelled() != wasLabelled) {
-        exported_ = exportFace();
+        exported_ = exportFace() && exported_;
     }
     Q_EMIT adaptor_->NewIcon();
     Q_EMIT adaptor_->NewAttentionIcon();
