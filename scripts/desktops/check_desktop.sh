@@ -8,9 +8,10 @@
 # A desktop file (DESKTOP.sh) starts the desktop and says how to click, type and take pictures
 # there; it may name the app's environment (app_environment, to run it natively on Wayland), how
 # to find a shown window where xdotool does not see it (window_geometry), and how to tell the
-# panel's entry in the desktop's task manager (in_task_manager) where it has one. Its tray may
-# be a status notifier host (item_kind=sni, the default), an X11 system tray that embeds the
-# app's icon (item_kind=xembed, with tray_class naming the tray program's window class), or
+# panel's entry in the desktop's task manager (in_task_manager) where it has one, and that the
+# item has no label there (item_label=none) where the host would draw it in its icon's place. Its
+# tray may be a status notifier host (item_kind=sni, the default), an X11 system tray that embeds
+# the app's icon (item_kind=xembed, with tray_class naming the tray program's window class), or
 # there may be none, where the app shows its strip (item_kind=strip).
 # Usage: check_desktop.sh DESKTOP BUILD_DIR PICTURES_DIR
 set -uo pipefail
@@ -120,6 +121,16 @@ tooltip_title_is() {
     [ "$(item_property ToolTip | sed -n 's/^ *string "\(.*\)"$/\1/p' | sed -n 2p)" = "$1" ]
 }
 label_is() { item_property XAyatanaLabel | grep -q "string \"$1\""; }
+item_properties() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.GetAll string:org.kde.StatusNotifierItem 2>/dev/null
+}
+# The item answers with its properties, and the label is not among them.
+has_no_label() {
+    local properties
+    properties=$(item_properties) && grep -q '"IconPixmap"' <<<"$properties" &&
+        ! grep -q '"XAyatanaLabel"' <<<"$properties"
+}
 asks_for_attention() { item_property Status | grep -q 'string "NeedsAttention"'; }
 
 case "$item_kind" in
@@ -135,7 +146,12 @@ sni)
     echo "$desktop: ok: the item registers with the desktop's watcher"
     passed=$((passed + 1))
 
-    check "the item's label is the title text" wait_until 20 label_is "${expected_label-$expected_title}"
+    # A host that draws any label in place of the icon gets none (item_label=none).
+    if [ "${item_label:-title}" = none ]; then
+        check "the item has no label" wait_until 20 has_no_label
+    else
+        check "the item's label is the title text" wait_until 20 label_is "$expected_title"
+    fi
     check "the item's tooltip title is the title text" wait_until 5 tooltip_title_is "$expected_title"
     check "the item asks for attention with 8 % of the 5-hour allowance left" asks_for_attention
     ;;

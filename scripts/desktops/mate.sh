@@ -8,8 +8,8 @@ source "$desktops/x11_screen.sh"
 menu_click=(right 1)
 panel_click=(left 1)
 in_task_manager() { x11_task_listed "$1"; }
-# mate-panel draws the label in place of the icon, so the item has none there.
-expected_label=""
+# mate-panel draws any label, an empty one too, in place of the icon, so the item has none there.
+item_label=none
 
 start_desktop() {
     start_virtual_screen "${screen_width}x${screen_height}" || { echo "Xvfb did not start"; return 1; }

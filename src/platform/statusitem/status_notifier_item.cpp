@@ -59,7 +59,6 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity i
     : bus_(std::move(bus)),
       identity_(std::move(identity)),
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(getpid())),
-      adaptor_(new StatusNotifierItemAdaptor(*this)),
       menuExporter_(std::make_unique<DBusMenuExporter>(bus_)),
       pointerView_(seesPointerOnlyOverOwnWindows() ? PointerView::ownWindowsOnly
                                                    : PointerView::everywhere),
@@ -67,9 +66,19 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, StatusItemIdentity i
     registerStatusNotifierItemTypes();
     menuExporter_->setHandler([this](int command) { chooseFromMenu(command); });
     drawIcons();
-    exported_ =
-        bus_.registerService(serviceName_) &&
-        bus_.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportAdaptors);
+    const bool named = bus_.registerService(serviceName_);
+    exported_ = exportFace() && named;
+}
+
+// The interface has or lacks the label property for good, so a change puts a new object in the
+// old one's place; the style changes before a host is told of the item.
+bool StatusNotifierItem::exportFace() {
+    const QString path = QString::fromLatin1(objectPath);
+    bus_.unregisterObject(path);
+    face_ = std::make_unique<QObject>();
+    adaptor_ = labelled() ? new LabelledStatusNotifierItemAdaptor(*this, *face_)
+                          : new StatusNotifierItemAdaptor(*this, *face_);
+    return bus_.registerObject(path, face_.get(), QDBusConnection::ExportAdaptors);
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -97,11 +106,22 @@ void StatusNotifierItem::setIconStyle(TrayIconStyle style) {
     if (style == iconStyle_) {
         return;
     }
+    const bool wasLabelled = labelled();
     iconStyle_ = style;
     drawIcons();
+    if (labelled() != wasLabelled) {
+        exported_ = exportFace() && exported_;
+    }
     Q_EMIT adaptor_->NewIcon();
     Q_EMIT adaptor_->NewAttentionIcon();
-    Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(), adaptor_->xAyatanaLabelGuide());
+    announceLabel();
+}
+
+// A host takes the signal's label as the item's label, an empty one too.
+void StatusNotifierItem::announceLabel() {
+    if (labelled()) {
+        Q_EMIT adaptor_->XAyatanaNewLabel(label(), adaptor_->xAyatanaLabelGuide());
+    }
 }
 
 void StatusNotifierItem::drawIcons() {
@@ -133,8 +153,7 @@ void StatusNotifierItem::setTitle(const StyledTitle& title) {
         Q_EMIT adaptor_->NewStatus(adaptor_->status());
     }
     if (labelChanged) {
-        Q_EMIT adaptor_->XAyatanaNewLabel(adaptor_->xAyatanaLabel(),
-                                          adaptor_->xAyatanaLabelGuide());
+        announceLabel();
         // The tooltip's heading is the title.
         Q_EMIT adaptor_->NewToolTip();
     }

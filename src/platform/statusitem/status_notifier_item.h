@@ -63,9 +63,6 @@ public:
     [[nodiscard]] const QString& labelGuide() const { return identity_.labelGuide; }
     [[nodiscard]] const QString& accessibleLabel() const { return accessibleLabel_; }
     [[nodiscard]] QString label() const { return title_.plainText(); }
-    [[nodiscard]] QString ayatanaLabel() const {
-        return iconStyle_ == TrayIconStyle::figureWithoutLabel ? QString() : label();
-    }
     [[nodiscard]] bool needsAttention() const { return title_.needsAttention; }
     [[nodiscard]] const SniIconPixmapList& iconPixmaps() const { return iconPixmaps_; }
     [[nodiscard]] const SniIconPixmapList& attentionIconPixmaps() const {
@@ -79,13 +76,18 @@ public:
 
 private:
     void drawIcons();
+    [[nodiscard]] bool labelled() const { return iconStyle_ != TrayIconStyle::figureWithoutLabel; }
+    [[nodiscard]] bool exportFace();
+    void announceLabel();
     void chooseFromMenu(int command);
 
     QDBusConnection bus_;
     StatusItemIdentity identity_;
     TrayIconStyle iconStyle_ = TrayIconStyle::figure;
     QString serviceName_;
-    StatusNotifierItemAdaptor* adaptor_;
+    // The object the bus shows at objectPath, with the interface with or without the label.
+    std::unique_ptr<QObject> face_;
+    StatusNotifierItemAdaptor* adaptor_ = nullptr;
     std::unique_ptr<DBusMenuExporter> menuExporter_;
     bool exported_ = false;
     PointerView pointerView_;

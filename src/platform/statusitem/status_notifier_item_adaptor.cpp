@@ -4,8 +4,8 @@
 
 namespace tallyfin {
 
-StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem& item)
-    : QDBusAbstractAdaptor(&item), item_(item) {
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem& item, QObject& face)
+    : QDBusAbstractAdaptor(&face), item_(item) {
     setAutoRelaySignals(false);
 }
 
@@ -82,10 +82,6 @@ QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
     return QDBusObjectPath(item_.menuPath());
 }
 
-QString StatusNotifierItemAdaptor::xAyatanaLabel() const {
-    return item_.ayatanaLabel();
-}
-
 QString StatusNotifierItemAdaptor::xAyatanaLabelGuide() const {
     return item_.labelGuide();
 }
@@ -108,5 +104,9 @@ void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {
 }
 
 void StatusNotifierItemAdaptor::Scroll(int /*delta*/, const QString& /*orientation*/) {}
+
+QString LabelledStatusNotifierItemAdaptor::xAyatanaLabel() const {
+    return item().label();
+}
 
 }  // namespace tallyfin

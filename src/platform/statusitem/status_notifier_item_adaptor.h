@@ -11,11 +11,12 @@ namespace tallyfin {
 class StatusNotifierItem;
 
 // The org.kde.StatusNotifierItem interface of a StatusNotifierItem, whole, as KDE's own items
-// export it, with the Ayatana extensions that GNOME Shell's AppIndicator extension reads. A host
-// that finds a property missing logs an error and, on a busy desktop, may never draw the item,
-// so every property answers, with an empty value where there is nothing to say. Properties are
-// read from the item on every request.
-class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
+// export it, with the Ayatana extensions that GNOME Shell's AppIndicator extension reads, but for
+// the label, which LabelledStatusNotifierItemAdaptor adds. A host that finds a property missing
+// logs an error and, on a busy desktop, may never draw the item, so every property answers, with
+// an empty value where there is nothing to say. Properties are read from the item on every
+// request. The adaptor belongs to `face`, the object the bus shows for the item.
+class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
     Q_PROPERTY(QString Category READ category)
@@ -36,12 +37,11 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(tallyfin::SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
-    Q_PROPERTY(QString XAyatanaLabel READ xAyatanaLabel)
     Q_PROPERTY(QString XAyatanaLabelGuide READ xAyatanaLabelGuide)
     Q_PROPERTY(uint XAyatanaOrderingIndex READ xAyatanaOrderingIndex)
 
 public:
-    explicit StatusNotifierItemAdaptor(StatusNotifierItem& item);
+    StatusNotifierItemAdaptor(StatusNotifierItem& item, QObject& face);
 
     [[nodiscard]] QString category() const;
     [[nodiscard]] QString id() const;
@@ -61,7 +61,6 @@ public:
     [[nodiscard]] SniToolTip toolTip() const;
     [[nodiscard]] bool itemIsMenu() const;
     [[nodiscard]] QDBusObjectPath menu() const;
-    [[nodiscard]] QString xAyatanaLabel() const;
     [[nodiscard]] QString xAyatanaLabelGuide() const;
     [[nodiscard]] uint xAyatanaOrderingIndex() const;
 
@@ -83,8 +82,25 @@ Q_SIGNALS:
     void NewIconThemePath(const QString& iconThemePath);
     void XAyatanaNewLabel(const QString& label, const QString& guide);
 
+protected:
+    [[nodiscard]] const StatusNotifierItem& item() const { return item_; }
+
 private:
     StatusNotifierItem& item_;
+};
+
+// The whole interface with the Ayatana label. mate-panel draws any label it reads, an empty one
+// too, in place of the icon, so it gets the interface without one.
+class LabelledStatusNotifierItemAdaptor final : public StatusNotifierItemAdaptor {
+    Q_OBJECT
+    // QtDBus names the interface of a signal after the class that sends it, not its base.
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString XAyatanaLabel READ xAyatanaLabel)
+
+public:
+    using StatusNotifierItemAdaptor::StatusNotifierItemAdaptor;
+
+    [[nodiscard]] QString xAyatanaLabel() const;
 };
 
 }  // namespace tallyfin

@@ -7,8 +7,8 @@ namespace tallyfin {
 // What the item shows. Hosts that draw the Ayatana label beside the icon (GNOME Shell's
 // AppIndicator extension) get the bar-chart symbol, so the title is not repeated; every other
 // host shows only the icon, which then carries the 5-hour figure. mate-panel draws the label in
-// place of the icon (its item is a GTK button, which hides its image beside a label), so it gets
-// the figure and no label.
+// place of the icon (its item is a GTK button, which hides its image beside any label, an empty
+// one too), so it gets the figure and no label property at all.
 enum class TrayIconStyle { symbol, figure, figureWithoutLabel };
 
 // The icon that suits the host run by process `pid`, the owner of the desktop's watcher: the

@@ -311,6 +311,20 @@ TEST_F(StatusItemOnTheBus, WithAWatcherTheItemRegistersAndPublishesTheTitle) {
                                   "XAyatanaLabel",
                                   "XAyatanaLabelGuide",
                                   "XAyatanaOrderingIndex"}));
+    // GNOME's extension finds the item's object through introspection; the interface is one
+    // whole, the label with the rest.
+    const QDBusMessage introspection = call(QStringLiteral("/StatusNotifierItem"),
+                                            QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                            QStringLiteral("Introspect"), {});
+    ASSERT_EQ(introspection.type(), QDBusMessage::ReplyMessage);
+    const QString xml = introspection.arguments().constFirst().toString();
+    EXPECT_EQ(xml.count(QStringLiteral("<interface name=\"org.kde.StatusNotifierItem\">")), 1);
+    for (const char* member :
+         {"<property name=\"XAyatanaLabel\" type=\"s\" access=\"read\"/>",
+          "<property name=\"IconPixmap\" type=\"a(iiay)\" access=\"read\"",
+          "<signal name=\"XAyatanaNewLabel\">", "<method name=\"Activate\">"}) {
+        EXPECT_TRUE(xml.contains(QString::fromLatin1(member))) << member;
+    }
     SniIconPixmapList overlay;
     property("OverlayIconPixmap").value<QDBusArgument>() >> overlay;
     EXPECT_TRUE(overlay.isEmpty());
@@ -441,7 +455,8 @@ TEST_F(StatusItemOnTheBus, TheTooltipIsEmptyWhileThePanelIsOpen) {
     EXPECT_EQ(heading(), QStringLiteral("Codex H73%/D12%/W56%"));
 }
 
-// mate-panel draws the label in place of the icon.
+// mate-panel draws a label, an empty one too, in place of the icon: the item has none to read,
+// neither among its properties nor in a signal.
 TEST_F(StatusItemOnTheBus, ForMateTheItemHasTheFigureAndNoLabel) {
     StatusNotifierItem item(*testBus_,
                             StatusItemIdentity{QStringLiteral("app.tallyfin.Test"),
@@ -449,12 +464,28 @@ TEST_F(StatusItemOnTheBus, ForMateTheItemHasTheFigureAndNoLabel) {
     ASSERT_TRUE(item.isExported());
     item.setTitle(title(QStringLiteral("Codex H73%/D12%/W56%"), Qt::green));
     const SniIconPixmapList figure = item.iconPixmaps();
+    DBusSignalRecorder recorder;
+    for (const char* name : {"XAyatanaNewLabel", "NewToolTip"}) {
+        ASSERT_TRUE(testBus_->connect(itemService(), QStringLiteral("/StatusNotifierItem"),
+                                      itemInterface, QString::fromLatin1(name), &recorder,
+                                      SLOT(record(QDBusMessage))));
+    }
     item.setIconStyle(TrayIconStyle::figureWithoutLabel);
-    EXPECT_EQ(property("XAyatanaLabel").toString(), QString());
+    item.setTitle(title(QStringLiteral("Codex H74%/D12%/W56%"), Qt::green, "74"));
+    // Signals from one sender arrive in order, and the tooltip's comes after the label's.
+    ASSERT_TRUE(waitFor([&] { return !recorder.received.isEmpty(); }));
+    EXPECT_EQ(recorder.received, QStringList{"NewToolTip()"});
+    const QDBusMessage all = call(QStringLiteral("/StatusNotifierItem"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"),
+                                  QStringLiteral("GetAll"), {itemInterface});
+    ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
+    const QVariantMap properties = qdbus_cast<QVariantMap>(all.arguments().constFirst());
+    EXPECT_FALSE(properties.contains(QStringLiteral("XAyatanaLabel")));
+    EXPECT_TRUE(properties.contains(QStringLiteral("IconPixmap")));
     EXPECT_EQ(item.iconPixmaps().size(), figure.size());
     EXPECT_TRUE(drawnIn(item.iconPixmaps(), Qt::green));
     EXPECT_EQ(qdbus_cast<SniToolTip>(property("ToolTip").value<QDBusArgument>()).title,
-              QStringLiteral("Codex H73%/D12%/W56%"));
+              QStringLiteral("Codex H74%/D12%/W56%"));
 }
 
 // waybar calls Activate twice, at once, for the press that ends a double click: that is one

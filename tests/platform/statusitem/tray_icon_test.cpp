@@ -79,6 +79,9 @@ TEST(TrayIconStyleTest, GnomeShellDrawsTheTitleBesideTheIconAndMateInItsPlace) {
         {"xfce4-panel", TrayIconStyle::figure},
         {"waybar", TrayIconStyle::figure},
         {"cinnamon", TrayIconStyle::figure},
+        // Cinnamon's watcher, which hands the item to the panel's XApp status applet.
+        {"xapp-sn-watcher", TrayIconStyle::figure},
+        {"lxqt-panel", TrayIconStyle::figure},
         {"gnome-shell-x", TrayIconStyle::figure},
         {"", TrayIconStyle::figure},
     };
