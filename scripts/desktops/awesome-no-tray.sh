@@ -10,4 +10,15 @@ close_strip() {
         if c.name and c.name:match("^Codex ") then c:kill() end
     end' >/dev/null 2>&1
 }
-more_checks() { strip_survives; }
+# awesome reports no work area: the strip reads the wibar's strut and sits below it, clear of its
+# clock and layout icon.
+strip_clear_of_wibar() {
+    local wibar_y wibar_height strip_y
+    read -r _ wibar_y _ wibar_height < <(panel_strip) || return 1
+    read -r _ strip_y _ _ < <(strip_geometry) || return 1
+    [ "$strip_y" -ge $((wibar_y + wibar_height)) ]
+}
+more_checks() {
+    check "the strip sits below the wibar, clear of it" strip_clear_of_wibar
+    strip_survives
+}

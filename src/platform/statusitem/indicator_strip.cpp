@@ -221,7 +221,7 @@ void IndicatorStrip::placeOnPrimaryScreen() {
         resize(size);
         return;
     }
-    const QRect area = screen->availableGeometry();
+    const QRect area = freeArea(*screen, *this);
     // Once the band is reserved, the work area starts below the strip; the strip stays where it
     // was placed before.
     const bool belowOwnBand = reservedFrom_ && area.top() >= y() + height();

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 namespace tallyfin {
@@ -15,5 +16,11 @@ void makeDesktopPanel(QWidget& window);
 // coordinates on screen, device-independent) across its width, so that maximized windows sit
 // below it. An empty `band` gives the space back.
 void reserveTopBand(QWidget& window, QRect band);
+
+// The part of `screen` that the desktop's panels leave free. That is the work area the window
+// manager reports; one that reports none (awesome) still has its panels reserve their bands with
+// struts, so there it is what the struts of the other shown windows leave free, counted as a
+// window manager counts them. The strut of `window` itself does not count.
+QRect freeArea(const QScreen& screen, const QWidget& window);
 
 }  // namespace tallyfin
