@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "platform/desktop/transient_window.h"
+#include "platform/desktop/xcb_access.h"
 #include "platform/desktop/xwayland.h"
 
 namespace tallyfin {
@@ -17,11 +18,6 @@ namespace {
 
 // Scroll wheels report presses of buttons 4 and up; scrolling elsewhere is no click.
 constexpr std::uint32_t lastClickButton = 3;
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 void selectRawButtonPresses(xcb_connection_t* connection, bool on) {
     struct {

@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "platform/desktop/rounded_outline_rows.h"
+#include "platform/desktop/xcb_access.h"
 
 namespace tallyfin {
 namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 std::int16_t coordinate(int value) {
     return static_cast<std::int16_t>(std::clamp<int>(

@@ -1,6 +1,5 @@
 #include "platform/desktop/screen_selection_watch.h"
 
-#include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 #include <QCoreApplication>
@@ -9,19 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/xcb_access.h"
+
 namespace tallyfin {
 namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The screen the display name points at, as Qt opened it.
 int screenNumber() {
@@ -33,16 +23,6 @@ int screenNumber() {
     }
     std::free(host);
     return screen;
-}
-
-xcb_screen_t* screenAt(xcb_connection_t* connection, int number) {
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int index = 0; screens.rem > 0; ++index, xcb_screen_next(&screens)) {
-        if (index == number) {
-            return screens.data;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -60,18 +40,16 @@ ScreenSelectionWatch::ScreenSelectionWatch(const QByteArray& prefix,
     if (screen == nullptr || xfixes == nullptr || xfixes->present == 0) {
         return;
     }
-    ReplyPointer<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+    XcbReply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
         connection,
         xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
         nullptr));
     const std::string name = prefix.toStdString() + std::to_string(number);
-    ReplyPointer<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
-    if (!version || !atom) {
+    const xcb_atom_t atom = internAtom(connection, name);
+    if (!version || atom == XCB_ATOM_NONE) {
         return;
     }
-    selection_ = atom->atom;
+    selection_ = atom;
     selectionNotify_ = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
     xcb_xfixes_select_selection_input(connection, screen->root, selection_,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
@@ -110,7 +88,7 @@ bool ScreenSelectionWatch::nativeEventFilter(const QByteArray& eventType, void* 
 
 std::uint32_t ScreenSelectionWatch::currentOwner() const {
     xcb_connection_t* connection = x11Connection();
-    ReplyPointer<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+    XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, selection_), nullptr));
     return owner ? owner->owner : XCB_NONE;
 }

@@ -9,14 +9,10 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/desktop/xcb_access.h"
+
 namespace tallyfin {
 namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
 struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -25,29 +21,10 @@ struct Disconnect {
 // Real properties are a few kilobytes; a larger one is read this far and then found truncated.
 constexpr std::uint32_t longestProperty = 1U << 20U;
 
-xcb_screen_t* screenAt(xcb_connection_t* connection, int number) {
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int index = 0; screens.rem > 0; ++index, xcb_screen_next(&screens)) {
-        if (index == number) {
-            return screens.data;
-        }
-    }
-    return nullptr;
-}
-
-// An atom that some client has named before; none when no client has.
-xcb_atom_t existingAtom(xcb_connection_t* connection, const std::string& name) {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The 8-bit property `property` of `window` when it has the type `type`.
 std::optional<std::string> textProperty(xcb_connection_t* connection, xcb_window_t window,
                                         xcb_atom_t property, xcb_atom_t type) {
-    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, type, 0, longestProperty / 4),
         nullptr));
     if (!reply || reply->type != type || reply->format != 8) {
@@ -59,12 +36,13 @@ std::optional<std::string> textProperty(xcb_connection_t* connection, xcb_window
 }
 
 std::optional<XSettingsScale> readXSettings(xcb_connection_t* connection, int screen) {
-    const xcb_atom_t selection = existingAtom(connection, "_XSETTINGS_S" + std::to_string(screen));
-    const xcb_atom_t settings = existingAtom(connection, "_XSETTINGS_SETTINGS");
+    const xcb_atom_t selection =
+        internAtom(connection, "_XSETTINGS_S" + std::to_string(screen), true);
+    const xcb_atom_t settings = internAtom(connection, "_XSETTINGS_SETTINGS", true);
     if (selection == XCB_ATOM_NONE || settings == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    const ReplyPointer<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, selection), nullptr));
     if (!owner || owner->owner == XCB_NONE) {
         return std::nullopt;
