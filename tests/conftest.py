@@ -35,6 +35,10 @@ APP_ID = "app.tallyfin.Tallyfin"
 def pytest_addoption(parser):
     parser.addoption("--build-settings",
                      help="the JSON file the build writes for the suites")
+    parser.addoption("--desktop", action="append", default=[],
+                     help="a desktop that tests/desktops runs the app on (every one unless named)")
+    parser.addoption("--pictures",
+                     help="where tests/desktops saves its pictures (<build>/desktops unless given)")
 
 
 @dataclass(frozen=True)
