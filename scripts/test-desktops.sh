@@ -18,7 +18,8 @@ for desktop in "$@"; do
     desktops+=(--desktop "$desktop")
 done
 
-# Debian's Python, the one with python3-pytest and python3-gi, whatever python3 comes first.
+# Debian's Python, the one with python3-pytest and python3-gi, whatever python3 comes first. The
+# suite's own options follow the test's path, where pytest has loaded the fixtures that take them.
 exec /usr/bin/python3 -m pytest -c "$source_dir/tests/pytest.ini" -s -v \
-    --build-settings "$build/tests/suite-settings.json" --pictures "$source_dir/build/desktops" \
-    "$source_dir/tests/desktops/test_desktop.py" "${desktops[@]}"
+    "$source_dir/tests/desktops/test_desktop.py" --build-settings "$build/tests/suite-settings.json" \
+    --pictures "$source_dir/build/desktops" "${desktops[@]}"

@@ -1,5 +1,6 @@
-"""Fixtures of the pytest suites that meet the app as a user's desktop does (tests/app) and that
-check its package (tests/package): a private virtual screen, a private session bus and the
+"""Fixtures of the pytest suites that meet the app as a user's desktop does (tests/app,
+tests/desktops) and that check its package (tests/package): a private virtual screen, a private
+session bus and the
 accessibility bus it starts, the loopback usage server on a free port, the app installed into a
 prefix of the test's own, stand-ins for the desktop's tray and notification services, and a
 picture of the screen and every log when a test fails.
