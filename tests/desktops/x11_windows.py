@@ -7,14 +7,19 @@ import re
 from harness.x11 import Display, Rect
 
 
+def ask(display: Display, *command) -> str:
+    """Standard output of an X client on the display, empty when it failed."""
+    return display.processes.output(command)
+
+
 def root_window(display: Display) -> int:
-    found = re.search(r"Window id: (0x[0-9a-f]+)", display._output("xwininfo", "-root"))
+    found = re.search(r"Window id: (0x[0-9a-f]+)", ask(display, "xwininfo", "-root"))
     return int(found.group(1), 16)
 
 
 def parent_of(display: Display, window) -> int:
     found = re.search(r"Parent window id: (0x[0-9a-f]+)",
-                      display._output("xwininfo", "-children", "-id", str(window)))
+                      ask(display, "xwininfo", "-children", "-id", str(window)))
     return int(found.group(1), 16) if found else 0
 
 
@@ -36,7 +41,7 @@ def embedded_icon(display: Display, app_pid: int, tray_class: str):
     """The window of the app's that a tray embedded: its parent is no longer the root window, and
     the top-level window that holds it is the tray program's (WM_CLASS names `tray_class`)."""
     root = root_window(display)
-    for window in display._output("xdotool", "search", "--pid", str(app_pid)).split():
+    for window in ask(display, "xdotool", "search", "--pid", str(app_pid)).split():
         parent = parent_of(display, window)
         if parent in (0, root):
             continue
@@ -45,7 +50,7 @@ def embedded_icon(display: Display, app_pid: int, tray_class: str):
             continue
         named = f'"{tray_class.lower()}"'
         if named in display.property(str(top), "WM_CLASS").lower() or \
-                named in display._output("xwininfo", "-tree", "-id", str(top)).lower():
+                named in ask(display, "xwininfo", "-tree", "-id", str(top)).lower():
             return window
     return None
 
@@ -53,7 +58,7 @@ def embedded_icon(display: Display, app_pid: int, tray_class: str):
 def screen_geometry(display: Display, window):
     """Where `window` is on screen, as the X server says: xdotool adds a window's place in its
     parent to its place on screen (an icon in i3bar's tray, a window in awesome's frame)."""
-    info = display._output("xwininfo", "-id", str(window))
+    info = ask(display, "xwininfo", "-id", str(window))
     values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
                              r"\s*(-?\d+)", info, re.M))
     if len(values) < 4:
