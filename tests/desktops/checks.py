@@ -47,7 +47,8 @@ class Checks:
             result = wait_until(condition, seconds, what)
         except AssertionError:
             picture = self._picture(what)
-            raise AssertionError(self.summary(f"{what}{f' (see {picture})' if picture else ''}"))
+            ending = f"{what} (see {picture})" if picture else what
+            raise AssertionError(self.summary(ending)) from None
         self.passed.append(what)
         print(f"{self.desktop}: ok: {what}")
         return result
