@@ -7,7 +7,7 @@ import shutil
 
 from harness.waiting import comes_true
 from sessions.session import WATCHER
-from x11_windows import app_menu_is_open
+from x11_windows import app_menu_is_open, popup_menu_shown
 
 PANEL = "Codex Usage"
 ITEM = ("/StatusNotifierItem", "org.kde.StatusNotifierItem")
@@ -40,6 +40,11 @@ class AppOnDesktop:
         found = re.search(r'string "(.*)"', self.item_property("XAyatanaLabel"))
         return found.group(1) if found else None
 
+    def has_no_label(self) -> bool:
+        """The item answers with its properties, and the label is not among them."""
+        properties = self.session.bus.get_all(self.item, *ITEM)
+        return '"IconPixmap"' in properties and '"XAyatanaLabel"' not in properties
+
     def tooltip_title(self) -> str:
         """The ToolTip property is (icon name, icon pixmaps, title, text); its title is the second
         string."""
@@ -61,10 +66,13 @@ class AppOnDesktop:
     # The menu and the panel.
 
     def menu_is_open(self) -> bool:
-        """A host tells the item's menu when it shows and hides it (Event "opened", "closed");
-        where no host draws the menu, the app shows its own."""
+        """A host tells the item's menu when it shows and hides it (Event "opened", "closed"),
+        unless it shows the menu as a popup window of its own; where no host draws the menu, the
+        app shows its own."""
         if self.session.item_kind != "sni":
             return app_menu_is_open(self.session.display)
+        if self.session.menu_window_class:
+            return popup_menu_shown(self.session.display, self.session.menu_window_class)
         events = re.findall(r'^\s*string "(opened|closed)"', self._host_calls(), re.M)
         return bool(events) and events[-1] == "opened"
 

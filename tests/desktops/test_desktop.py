@@ -29,8 +29,11 @@ def test_the_app_on_the_desktop(desktop_name, desktop, app_on_desktop, checks, p
     # The item as the desktop's tray knows it.
     if session.item_kind == "sni":
         checks.require(f"{app.item} is among the watcher's items", 20, app.registered)
-        label = EXPECTED_TITLE if session.expected_label is None else session.expected_label
-        checks.within("the item's label is the title text", 20, lambda: app.label() == label)
+        if session.item_has_label:
+            checks.within("the item's label is the title text", 20,
+                          lambda: app.label() == EXPECTED_TITLE)
+        else:
+            checks.within("the item has no label", 20, app.has_no_label)
         checks.within("the item's tooltip title is the title text", 5,
                       lambda: app.tooltip_title() == EXPECTED_TITLE)
         checks.check("the item asks for attention with 8 % of the 5-hour allowance left",
@@ -176,6 +179,8 @@ def test_the_app_on_the_desktop(desktop_name, desktop, app_on_desktop, checks, p
     app.click_desktop()
     checks.within("a click on the desktop closes the panel", 10, app.panel_is_closed)
 
+    if session.strip_below:
+        strip_clear_of_panel(session, checks)
     if session.closes_strip:
         strip_survives(session, app, checks, item)
     if session.tray_comes_back:
@@ -198,6 +203,15 @@ def strip_geometry(session):
     """Where the shown strip is on screen, as the X server says."""
     window = session.display.window(f"^{EXPECTED_TITLE}$")
     return screen_geometry(session.display, window) if window else None
+
+
+def strip_clear_of_panel(session, checks):
+    """Where the desktop's panel publishes no work area, the strip reads its strut and sits below
+    it, clear of what the panel shows at its ends (awesome's clock and layout icon)."""
+    panel, strip = session.panel_strip(), strip_geometry(session)
+    checks.check(f"the strip sits below the {session.strip_below}, clear of it "
+                 f"(strip {strip}, {session.strip_below} {panel})",
+                 panel is not None and strip is not None and strip.y >= panel.bottom)
 
 
 def strip_survives(session, app, checks, item):

@@ -89,6 +89,12 @@ def app_menu_is_open(display: Display) -> bool:
     return display.visible("^Tallyfin menu$")
 
 
+def popup_menu_shown(display: Display, class_name: str) -> bool:
+    """Whether a shown window of the class `class_name` is a popup menu."""
+    return any("_NET_WM_WINDOW_TYPE_POPUP_MENU" in display.property(window, "_NET_WM_WINDOW_TYPE")
+               for window in display.windows_of_class(f"^{re.escape(class_name)}$"))
+
+
 def task_listed(display: Display, title: str) -> bool:
     """Whether a task bar or pager lists the shown window named `title`: it lacks the states that
     keep it out of both."""

@@ -2,8 +2,10 @@
 pictures give them. A desktop is a session (sessions/session.py) with a few facts of its own."""
 
 from sessions.awesome import Awesome, AwesomeNoTray
+from sessions.cinnamon import Cinnamon
 from sessions.gnome import GnomeWayland, GnomeX11
 from sessions.i3 import I3, I3NoTray, I3Top
+from sessions.lxqt import Lxqt
 from sessions.mate import Mate
 from sessions.openbox_tint2 import OpenboxTint2
 from sessions.plasma import Plasma, PlasmaWayland, PlasmaWaylandNative
@@ -24,4 +26,6 @@ DESKTOPS = {
     "awesome": Awesome,
     "awesome-no-tray": AwesomeNoTray,
     "mate": Mate,
+    "cinnamon": Cinnamon,
+    "lxqt": Lxqt,
 }

@@ -52,6 +52,7 @@ class AwesomeNoTray(Awesome):
     item_kind = "strip"
     with_tray = False
     closes_strip = True
+    strip_below = "wibar"
 
     def close_strip(self):
         # awesome's close button asks the window to close.

@@ -15,35 +15,10 @@ import re
 from harness.waiting import wait_until
 from sessions.line_tool import LineTool
 from sessions.session import Session
+from sessions.system_services import start_system_bus, without_systemd_seats
 
 EXTENSION = "ubuntu-appindicators@ubuntu.com"
 SHELL = ("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell")
-
-# A stand-in for the system bus: the shell will not start without one, and copes with the system
-# services being absent.
-SYSTEM_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path={socket}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
-
-def without_systemd_seats(command) -> list:
-    """`command` where /run/systemd looks empty: with seats there and no logind on the bus, mutter
-    waits for a seat that never comes."""
-    if not os.path.isdir("/run/systemd/seats"):
-        return list(command)
-    user_namespace = [] if os.getuid() == 0 else ["--map-root-user"]
-    return ["unshare", *user_namespace, "--mount", "sh", "-c",
-            'mount -t tmpfs tmpfs /run/systemd && exec "$@"', "sh", *command]
 
 
 class Gnome(Session):
@@ -53,14 +28,8 @@ class Gnome(Session):
 
     def prepare(self):
         """The parts common to both sessions, up to the bus with the extension's settings."""
-        folder = self.context.folder
         self.set_environment(XDG_CURRENT_DESKTOP="GNOME")
-        socket = folder / "system-bus-socket"
-        (folder / "system-bus.conf").write_text(SYSTEM_BUS.format(socket=socket))
-        self.start_program("system-bus", ["dbus-daemon", f"--config-file={folder / 'system-bus.conf'}",
-                                          "--nofork", "--nopidfile"])
-        wait_until(socket.exists, 10, "the system bus stand-in did not start")
-        self.set_environment(DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={socket}")
+        start_system_bus(self)
         self.start_session_bus()
         # The extension on, user extensions allowed, and no notification banners (the shell greets
         # a session of root with two) over the pictures.

@@ -10,8 +10,8 @@ from x11_windows import task_listed
 class Mate(Session):
     programs = ("Xvfb", "marco", "mate-panel")
     has_task_manager = True
-    # mate-panel draws the label in place of the icon, so the item has none there.
-    expected_label = ""
+    # mate-panel draws any label, an empty one too, in place of the icon, so the item has none.
+    item_has_label = False
 
     def start(self):
         self.start_screen()

@@ -43,8 +43,12 @@ class Session:
     # nothing as it shows its menu (waybar), and that open the panel.
     menu_click = ("right", 1)
     panel_click = ("left", 1)
-    # The item's label where the tray shows one other than the title (None: the title).
-    expected_label = None
+    # Whether the item carries the title as its label; a host that draws any label, an empty one
+    # too, in place of the icon (mate-panel) gets none.
+    item_has_label = True
+    # The window class of the popup menu that the host shows itself for the item, telling the item
+    # nothing of it (XApp's watcher); empty where the host tells the item (Event "opened", "closed").
+    menu_window_class = ""
     # A command that the app runs under (to run it natively on Wayland).
     app_launcher: tuple = ()
     # Whether the session runs only in a user namespace (sway will not run as root).
@@ -53,6 +57,9 @@ class Session:
     has_task_manager = False
     # Whether the window manager frames, stretches or closes the strip (close_strip closes it).
     closes_strip = False
+    # The desktop's panel that the strip must sit below, clear of it, where the panel publishes
+    # no work area (awesome's wibar); empty for none.
+    strip_below = ""
     # Whether the check takes the tray away and brings it back (stop_tray, start_tray).
     tray_comes_back = False
 
