@@ -12,7 +12,8 @@ sway, sway-native and openbox-tint2, `make test-desktops` (scripts/test-desktops
 
 from harness.waiting import comes_true, holds_for
 from harness.screen_colour import colour_box, light_box
-from x11_windows import (app_tooltip_shown, embedded_icon, frame_size, screen_geometry)
+from x11_windows import (app_tooltip_shown, embedded_icon, frame_size, screen_geometry,
+                         window_on_its_way)
 
 EXPECTED_TITLE = "Codex H08%/D03%/W90%"
 # The reply leaves 8 % of the 5-hour allowance in a calm week: the item asks for attention, and
@@ -49,7 +50,8 @@ def test_the_app_on_the_desktop(desktop_name, desktop, app_on_desktop, checks, p
     # from the panel.
     def splash_gone() -> bool:
         if session.item_kind != "xembed":
-            return session.window_geometry("Tallyfin") is None
+            return session.window_geometry("Tallyfin") is None and \
+                not window_on_its_way(session.display, "Tallyfin")
         # The window that a tray embeds bears the app's name too.
         icon = embedded_icon(session.display, app.app.pid, session.tray_class)
         return all(int(window) == icon for window in session.display.windows("^Tallyfin$"))

@@ -81,6 +81,18 @@ def app_shows_type(display: Display, app_pid: int, kind: str) -> bool:
                for window in display.windows_of(app_pid))
 
 
+def window_on_its_way(display: Display, name: str) -> bool:
+    """Whether a window named `name` exists that is not yet shown or still shown: one the client
+    has mapped may wait for a slow window manager (muffin on software OpenGL) to map it. Qt's
+    client leader, a window that is never shown, bears the app's name too; it is its own leader."""
+    for window in display.windows(f"^{re.escape(name)}$", visible_only=False):
+        leader = re.search(r"window id # (0x[0-9a-f]+)",
+                           display.property(window, "WM_CLIENT_LEADER"))
+        if not (leader and int(leader.group(1), 16) == int(window)):
+            return True
+    return False
+
+
 def app_tooltip_shown(display: Display, app_pid: int) -> bool:
     return app_shows_type(display, app_pid, "TOOLTIP")
 
