@@ -102,21 +102,23 @@ class AppOnDesktop:
 
     # Pictures.
 
-    def settled_picture(self, path, seconds: float = 5):
+    def settled_picture(self, path, seconds: float = 5, ready=None) -> bool:
         """A picture taken once two in a row hold the same pixels, so that nothing still fading in
         (a menu, a tooltip) is caught half-way; the last one taken when the screen keeps changing
-        (a clock)."""
+        (a clock). With `ready`, only pictures it finds ready count (a compositor under load may
+        paint a mapped window a while later). Whether the picture settled."""
         last = [""]
 
         def same_as_the_one_before() -> bool:
-            if not self.session.screenshot(path):
+            if not self.session.screenshot(path) or (ready and not ready(path)):
+                last[0] = ""
                 return False
             signature = self.session.processes.output(["identify", "-format", "%#", str(path)])
             unchanged = signature != "" and signature == last[0]
             last[0] = signature
             return unchanged
 
-        comes_true(same_as_the_one_before, seconds)
+        return comes_true(same_as_the_one_before, seconds)
 
     @staticmethod
     def keep(picture, pictures, name: str):

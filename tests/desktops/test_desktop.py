@@ -140,8 +140,11 @@ def test_the_app_on_the_desktop(desktop_name, desktop, app_on_desktop, checks, p
     # menu.
     app.close_menu()
     session.click(app.desktop_x, app.desktop_y, "left", 0)
-    app.settled_picture(pictures / f"{desktop_name}-panel.png")
     panel = app.panel()
+    # The panel's title and figures are light text on its dark card.
+    checks.check("the open panel is drawn on screen", app.settled_picture(
+        pictures / f"{desktop_name}-panel.png", 15,
+        lambda picture: panel is not None and light_box(picture, panel)))
     checks.check(f"the panel opens at the item, beside the desktop's panel ({panel})",
                  panel is not None and panel_at_item(panel, item_x, band, session.height))
     if session.has_task_manager:
