@@ -89,7 +89,10 @@ def test_the_app_on_the_desktop(desktop_name, desktop, app_on_desktop, checks, p
                      and icon.y <= item.y and item.bottom <= icon.bottom)
 
     # Where the app draws its own tooltip, it shows the title when the pointer rests on the item.
+    # The pointer comes to rest as a person's does, moving on the item once there: Qt counts no
+    # hover in a window the pointer only jumped into (Budgie's tray).
     if session.item_kind != "sni":
+        session.click(item_x - 2, item_y, "left", 0)
         session.click(item_x, item_y, "left", 0)
         if checks.within("the item shows its tooltip on hover", 5,
                          lambda: app_tooltip_shown(session.display, app.app.pid)):
@@ -271,7 +274,7 @@ def tray_goes_and_comes_back(session, app, checks):
     checks.within("without a tray the strip stands in", 10,
                   lambda: session.window_geometry(EXPECTED_TITLE) is not None)
     session.start_tray()
-    checks.within("a tray that comes back embeds the icon again", 10,
+    checks.within("a tray that comes back embeds the icon again", session.tray_return_seconds,
                   lambda: embedded_icon(session.display, app.app.pid, session.tray_class))
     checks.within("the strip goes once the tray is back", 5,
                   lambda: session.window_geometry(EXPECTED_TITLE) is None)

@@ -2,6 +2,7 @@
 pictures give them. A desktop is a session (sessions/session.py) with a few facts of its own."""
 
 from sessions.awesome import Awesome, AwesomeNoTray
+from sessions.budgie import Budgie
 from sessions.cinnamon import Cinnamon
 from sessions.gnome import GnomeWayland, GnomeX11
 from sessions.i3 import I3, I3NoTray, I3Top
@@ -28,4 +29,5 @@ DESKTOPS = {
     "mate": Mate,
     "cinnamon": Cinnamon,
     "lxqt": Lxqt,
+    "budgie": Budgie,
 }

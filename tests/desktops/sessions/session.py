@@ -62,6 +62,8 @@ class Session:
     strip_below = ""
     # Whether the check takes the tray away and brings it back (stop_tray, start_tray).
     tray_comes_back = False
+    # How long a tray that comes back may take to embed the icon again.
+    tray_return_seconds = 10
 
     def __init__(self, context: SessionContext):
         self.context = context
