@@ -3,8 +3,9 @@
 # checks of `make test`), the desktops that scripts/test-desktops.sh runs the app on: KDE Plasma
 # on X11 and on headless Wayland, GNOME Shell with the AppIndicator extension on X11 and headless
 # Wayland (through XWayland), i3 with i3bar, awesome, MATE's panel with marco, Cinnamon with
-# XApp's status notifier watcher (only recommended, so named here), and LXQt's panel (openbox,
-# its window manager, comes with the tests' packages). Large; not needed for `make test`.
+# XApp's status notifier watcher (only recommended, so named here), LXQt's panel (openbox, its
+# window manager, comes with the tests' packages), and Budgie's window manager and panel. Large;
+# not needed for `make test`.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
     kwin-wayland qtwayland5 util-linux
     i3-wm i3status awesome mate-panel marco
     cinnamon xapp-sn-watcher lxqt-panel
+    budgie-core
 )
 
 exec bash "$(dirname "$0")/setup.sh" desktops "${packages[@]}"

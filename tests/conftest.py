@@ -1,5 +1,6 @@
-"""Fixtures of the pytest suites that meet the app as a user's desktop does (tests/app) and that
-check its package (tests/package): a private virtual screen, a private session bus and the
+"""Fixtures of the pytest suites that meet the app as a user's desktop does (tests/app,
+tests/desktops) and that check its package (tests/package): a private virtual screen, a private
+session bus and the
 accessibility bus it starts, the loopback usage server on a free port, the app installed into a
 prefix of the test's own, stand-ins for the desktop's tray and notification services, and a
 picture of the screen and every log when a test fails.
@@ -35,6 +36,10 @@ APP_ID = "app.tallyfin.Tallyfin"
 def pytest_addoption(parser):
     parser.addoption("--build-settings",
                      help="the JSON file the build writes for the suites")
+    parser.addoption("--desktop", action="append", default=[],
+                     help="a desktop that tests/desktops runs the app on (every one unless named)")
+    parser.addoption("--pictures",
+                     help="where tests/desktops saves its pictures (<build>/desktops unless given)")
 
 
 @dataclass(frozen=True)

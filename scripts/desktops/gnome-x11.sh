@@ -1,22 +1,8 @@
-# GNOME Shell 43 as the X11 window manager and compositor on Xvfb, on software OpenGL.
+# Sourced by gnome_x11_login_run.sh: GNOME Shell 43 as the X11 window manager and compositor on
+# Xvfb, on software OpenGL.
 
 source "$desktops/x11_screen.sh"
-source "$source_dir/scripts/lib/xsettings.sh"
 source "$desktops/gnome_session.sh"
-
-start_desktop() {
-    prepare_gnome_x11 || return 1
-    start_gnome_shell_x11
-    gnome_ready || return 1
-    start_gnome_xsettings
-}
-
-# The session's XSETTINGS manager, which asks the shell for its scale and tells GTK and the app.
-start_gnome_xsettings() {
-    /usr/libexec/gsd-xsettings >"$tmp/gsd-xsettings.log" 2>&1 &
-    pids+=($!)
-    wait_until 20 xsettings_published || { echo "gsd-xsettings published no settings"; return 1; }
-}
 
 # The screen and the buses, everything up to the shell itself.
 prepare_gnome_x11() {

@@ -1,19 +1,7 @@
-# Sourced by the GNOME Shell desktops: what the shell needs around it in a container without
-# systemd, and its AppIndicator extension switched on. The extension is the status notifier
-# watcher and host; it opens the item's menu on a single click and activates the item on a double
-# click.
-
-menu_click=(left 1)
-panel_click=(left 2)
-
-# The shell's dash and window switcher list the windows that the shell, the X11 window manager,
-# does not skip; it writes the states it keeps to _NET_WM_STATE.
-in_task_manager() {
-    local window
-    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$window" ] || return 1
-    ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR
-}
+# Sourced by gnome-x11.sh for the login loop: what GNOME Shell needs around it in a container
+# without systemd, and its AppIndicator extension switched on. The extension is the status
+# notifier watcher and host; it opens the item's menu on a single click and activates the item on
+# a double click. (The desktop check's GNOME sessions are tests/desktops/sessions/gnome.py.)
 
 # A stand-in for the system bus: the shell will not start without one, and copes with the system
 # services being absent.
@@ -81,10 +69,3 @@ prepare_gnome() {
 
 shell_started() { grep -qs 'GNOME Shell started at' "$tmp/gnome-shell.log"; }
 
-# Waits for the shell and its extension once it runs. The shell shows the overview once it has
-# started, so it is left after that.
-gnome_ready() {
-    wait_until 60 shell_started || { echo "gnome-shell did not start"; return 1; }
-    wait_until 30 tray_host_ready || { echo "the AppIndicator extension registered no host"; return 1; }
-    wait_until 20 leave_overview || { echo "the shell stays in the overview"; return 1; }
-}

@@ -1,11 +1,10 @@
-# Sourced by the desktop checks, after background_processes.sh: the loopback app of the debug build
+# Sourced by gnome_x11_login_run.sh, after background_processes.sh: the loopback app of the debug build
 # in BUILD (`build`), with a throw-away home holding a sample sign-in, and the sample usage server
 # it asks.
 
 app="$build/src/app/tallyfin-loopback"
 server_binary="$build/tools/usage_server/tallyfin-usage-server"
 sample_reply="$source_dir/tools/usage_server/sample-usage.json"
-expected_title="Codex H73%/D15%/W56%"
 # The sample reply's daily pace is near its budget, which colours the title orange.
 title_colour="#FF9F0A"
 

@@ -1,5 +1,5 @@
-# Sourced by check_desktop.sh: the session bus and the status notifier watcher, the same on every
-# desktop.
+# Sourced by gnome_x11_login_run.sh: the session bus, the status notifier watcher, the top bar's
+# band and whether the item's menu and panel are open.
 
 # Starts a private session bus. The bus starts services (dconf, kded's helpers) with its own
 # environment, so the throw-away home folders are set before it.
@@ -19,9 +19,6 @@ watcher_property() {
     dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
 }
-
-# The desktop's tray is up once its host has registered with the watcher.
-tray_host_ready() { watcher_property IsStatusNotifierHostRegistered | grep -q 'boolean true'; }
 
 # Prints "X Y WIDTH HEIGHT" of the screen's edge that the desktop's panel takes from the work area
 # (the desktops here have one panel, along the top or the bottom edge).

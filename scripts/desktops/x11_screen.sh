@@ -1,4 +1,4 @@
-# Sourced by the desktops that run on Xvfb: screenshots and input through the X server itself.
+# Sourced by gnome-x11.sh for the login loop: screenshots and input through the X server itself.
 
 screen_shot() { import -window root "$1"; }
 

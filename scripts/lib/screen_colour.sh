@@ -1,4 +1,4 @@
-# Sourced by the tests that look at a real desktop: where a colour shows in a screenshot.
+# Sourced by the GNOME login loop (gnome_x11_login_run.sh): where a colour shows in a screenshot.
 
 # Prints "X Y WIDTH HEIGHT", in screen coordinates, of the smallest rectangle that holds the
 # pixels close to COLOUR within the part GEOMETRY (WxH+X+Y) of the screenshot IMAGE; fails when

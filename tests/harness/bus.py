@@ -34,6 +34,9 @@ class Bus:
         return self.send(destination, path, f"{PROPERTIES}.Get", f"string:{interface}",
                          f"string:{name}")
 
+    def get_all(self, destination: str, path: str, interface: str) -> str:
+        return self.send(destination, path, f"{PROPERTIES}.GetAll", f"string:{interface}")
+
     def has_owner(self, name: str) -> bool:
         return "boolean true" in self.send(DBUS[0], "/", "org.freedesktop.DBus.NameHasOwner",
                                            f"string:{name}")

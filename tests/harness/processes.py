@@ -34,8 +34,8 @@ class Processes:
         log = open(self.folder / f"{name}.log", "ab")
         options.setdefault("stdout", log)
         options.setdefault("stderr", subprocess.STDOUT)
-        process = subprocess.Popen([str(part) for part in command], env=environment,
-                                   stdin=subprocess.DEVNULL, **options)
+        options.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen([str(part) for part in command], env=environment, **options)
         log.close()
         self.started.append(process)
         return process

@@ -24,3 +24,12 @@ def holds_for(condition, seconds: float, interval: float = 0.1) -> bool:
             return False
         time.sleep(interval)
     return True
+
+
+def comes_true(condition, seconds: float, interval: float = 0.1) -> bool:
+    """Whether `condition` comes true within `seconds`: for a step whose outcome is told, not
+    required."""
+    try:
+        return bool(wait_until(condition, seconds, "", interval))
+    except AssertionError:
+        return False

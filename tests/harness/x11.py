@@ -17,6 +17,9 @@ class Rect:
     width: int
     height: int
 
+    def __str__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
+
     @property
     def centre(self):
         return self.x + self.width // 2, self.y + self.height // 2

@@ -5,6 +5,7 @@ that the panel gallery or the desktop checks make, and the README starts with it
 Usage: check_documents.py SOURCE_DIR PANEL_GALLERY
 """
 
+import ast
 import os
 import re
 import subprocess
@@ -15,10 +16,10 @@ from pathlib import Path
 LINK = re.compile(r"(!?)\[(?:[^\]\\]|\\.)*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 HTML_IMAGE = re.compile(r"<img\b[^>]*\bsrc=\"([^\"]+)\"", re.IGNORECASE)
 PICTURE = re.compile(r"\.(png|jpe?g|gif|svg|webp)$", re.IGNORECASE)
-# Where the desktop checks write their pictures, in their own scripts.
-SAVED_PICTURE = re.compile(r"\"\$\{?(?:pictures|TALLYFIN_XFCE_PICTURES)\}?/([^\"]+\.png)\"")
-# The Xfce test of the pytest suite names its picture in an f-string: f"xfce-panel-{scale}x.png".
+# The desktop check and the Xfce test name their pictures in f-strings: f"{desktop_name}-panel.png",
+# f"xfce-panel-{scale}x.png".
 PYTHON_SAVED_PICTURE = re.compile(r"f\"([\w{}-]+\.png)\"")
+DESKTOP_TESTS = ("tests/desktops/test_desktop.py", "tests/app/test_xfce_panel.py")
 
 
 def prose(text):
@@ -66,37 +67,42 @@ def languages_shown(source, documents):
     return sorted(language for language in catalogues if f"-{language}.png" in text)
 
 
-def shell_pattern(text, variables):
-    """A regular expression for the file names a shell word such as "$desktop-{tray,menu}.png"
+def name_pattern(text, variables):
+    """A regular expression for the file names an f-string such as "{desktop_name}-panel.png"
     stands for; none when it holds a variable of unknown value."""
     pattern = ""
-    for token in re.finditer(r"\$\{?(\w+)\}?|\{([^{}]*,[^{}]*)\}|(.)", text):
-        variable, alternatives, literal = token.groups()
+    for token in re.finditer(r"\{(\w+)\}|(.)", text):
+        variable, literal = token.groups()
         if variable is not None:
             if variable not in variables:
                 return None
             pattern += variables[variable]
-        elif alternatives is not None:
-            pattern += "(?:" + "|".join(map(re.escape, alternatives.split(","))) + ")"
         else:
             pattern += re.escape(literal)
     return re.compile(pattern + r"\Z")
 
 
+def desktop_names(source):
+    """The desktops that the desktop check knows: the keys of DESKTOPS in its sessions."""
+    tree = ast.parse((source / "tests/desktops/sessions/__init__.py").read_text(encoding="utf-8"))
+    for node in ast.walk(tree):
+        if isinstance(node, ast.Assign) and any(getattr(target, "id", "") == "DESKTOPS"
+                                                for target in node.targets):
+            return [key.value for key in node.value.keys]
+    return []
+
+
 def desktop_picture_patterns(source):
-    desktops = sorted(path.stem for path in (source / "scripts/desktops").glob("*.sh"))
     variables = {
-        "desktop": "(?:" + "|".join(map(re.escape, desktops)) + ")",
+        "desktop_name": "(?:" + "|".join(map(re.escape, desktop_names(source))) + ")",
         "scale": "[0-9]+",
     }
     saved_names = []
-    for script in sorted((source / "scripts/desktops").glob("*.sh")):
-        saved_names += SAVED_PICTURE.findall(script.read_text(encoding="utf-8"))
-    test = (source / "tests/app/test_xfce_panel.py").read_text(encoding="utf-8")
-    saved_names += [re.sub(r"\{(\w+)\}", r"${\1}", name) for name in PYTHON_SAVED_PICTURE.findall(test)]
+    for test in DESKTOP_TESTS:
+        saved_names += PYTHON_SAVED_PICTURE.findall((source / test).read_text(encoding="utf-8"))
     patterns = []
     for saved in saved_names:
-        pattern = shell_pattern(saved, variables)
+        pattern = name_pattern(saved, variables)
         if pattern is not None:
             patterns.append(pattern)
     return patterns
