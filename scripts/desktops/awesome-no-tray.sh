@@ -18,7 +18,17 @@ strip_clear_of_wibar() {
     read -r _ strip_y _ _ < <(strip_geometry) || return 1
     [ "$strip_y" -ge $((wibar_y + wibar_height)) ]
 }
+# The strip reserves its band across the width it asked for; a window as wide cuts no pill.
+strip_as_wide_as_asked() {
+    local strip width span
+    strip=$(strip_window)
+    [ -n "$strip" ] || return 1
+    read -r _ _ width _ < <(x11_geometry "$strip") || return 1
+    span=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL | awk -F'= ' '{split($2, v, ", "); print v[10] - v[9] + 1}')
+    [ "$width" -eq "$span" ]
+}
 more_checks() {
     check "the strip sits below the wibar, clear of it" strip_clear_of_wibar
+    check "the strip's window is as wide as it asked, its pill whole" strip_as_wide_as_asked
     strip_survives
 }
