@@ -18,14 +18,16 @@ strip_clear_of_wibar() {
     read -r _ strip_y _ _ < <(strip_geometry) || return 1
     [ "$strip_y" -ge $((wibar_y + wibar_height)) ]
 }
-# The strip reserves its band across the width it asked for; a window as wide cuts no pill.
+# The strip reserves its band across the width it asked for and the border awesome draws around
+# it; a window as wide cuts no pill.
 strip_as_wide_as_asked() {
-    local strip width span
+    local strip width span borders
     strip=$(strip_window)
     [ -n "$strip" ] || return 1
     read -r _ _ width _ < <(x11_geometry "$strip") || return 1
     span=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL | awk -F'= ' '{split($2, v, ", "); print v[10] - v[9] + 1}')
-    [ "$width" -eq "$span" ]
+    borders=$(xprop -id "$strip" _NET_FRAME_EXTENTS | awk -F'= ' '{split($2, v, ", "); print v[1] + v[2]}')
+    [ $((width + borders)) -eq "$span" ]
 }
 more_checks() {
     check "the strip sits below the wibar, clear of it" strip_clear_of_wibar
