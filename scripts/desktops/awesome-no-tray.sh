@@ -18,19 +18,20 @@ strip_clear_of_wibar() {
     read -r _ strip_y _ _ < <(strip_geometry) || return 1
     [ "$strip_y" -ge $((wibar_y + wibar_height)) ]
 }
-# The strip reserves its band across the width it asked for and the border awesome draws around
-# it; a window as wide cuts no pill.
-strip_as_wide_as_asked() {
-    local strip width span borders
+# The strip's window is as wide as the title it draws: the title's light text ends inside the
+# pill, clear of the window's right end, rather than cut there.
+strip_title_whole() {
+    local strip x y width height text_x text_width
     strip=$(strip_window)
     [ -n "$strip" ] || return 1
-    read -r _ _ width _ < <(x11_geometry "$strip") || return 1
-    span=$(xprop -id "$strip" _NET_WM_STRUT_PARTIAL | awk -F'= ' '{split($2, v, ", "); print v[10] - v[9] + 1}')
-    borders=$(xprop -id "$strip" _NET_FRAME_EXTENTS | awk -F'= ' '{split($2, v, ", "); print v[1] + v[2]}')
-    [ $((width + borders)) -eq "$span" ]
+    read -r x y width height < <(x11_geometry "$strip") || return 1
+    screen_shot "$tmp/strip.png" || return 1
+    read -r text_x _ text_width _ < <(light_box "$tmp/strip.png" "${width}x${height}+${x}+${y}") ||
+        return 1
+    [ $((x + width - text_x - text_width)) -ge 6 ]
 }
 more_checks() {
     check "the strip sits below the wibar, clear of it" strip_clear_of_wibar
-    check "the strip's window is as wide as it asked, its pill whole" strip_as_wide_as_asked
+    check "the strip's window is as wide as its title, the pill whole" strip_title_whole
     strip_survives
 }
