@@ -220,6 +220,12 @@ def strip_clear_of_panel(session, checks):
     checks.check(f"the strip sits below the {session.strip_below}, clear of it "
                  f"(strip {strip}, {session.strip_below} {panel})",
                  panel is not None and strip is not None and strip.y >= panel.bottom)
+    # A window manager that moves the new strip as it maps it must not keep it at the width of
+    # the title before the figures came: the title's light text ends inside the pill.
+    picture = session.context.folder / "strip.png"
+    text = light_box(picture, strip) if strip and session.screenshot(picture) else None
+    checks.check(f"the strip's window is as wide as its title, the pill whole (strip {strip}, "
+                 f"title {text})", text is not None and strip.right - text.right >= 6)
 
 
 def strip_survives(session, app, checks, item):

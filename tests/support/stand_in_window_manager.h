@@ -15,7 +15,8 @@ namespace tallyfin {
 // configures the windows that ask, hears the requests to activate a window (_NET_ACTIVE_WINDOW)
 // and gives a window the keyboard's focus only when the test says so, as a busy window manager
 // does some time after the request. Told to, it maps windows away from where they asked to be,
-// as i3 and awesome may. It reads its events only when the test pumps it.
+// as i3 and awesome may, and refuses the resizes a window asks for as it is taken on, as awesome
+// does while it places a new window. It reads its events only when the test pumps it.
 class StandInWindowManager {
 public:
     StandInWindowManager() : connection_(xcb_connect(nullptr, nullptr)) {
@@ -63,6 +64,10 @@ public:
         insisting_ = insisting;
     }
 
+    // Refuses the resizes asked for in the batch of events that maps a window, and tells the
+    // window where it is instead: it keeps the size the window had when it asked to be mapped.
+    void refuseResizesWhileTakingOn() { refusesWhileTakingOn_ = true; }
+
     // How often `window` asked to be moved since it was mapped.
     [[nodiscard]] int movesAskedSinceMapped(xcb_window_t window) const {
         return static_cast<int>(std::count(movesAsked_.begin(), movesAsked_.end(), window));
@@ -73,6 +78,7 @@ public:
     void pump() {
         std::free(
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        takingOn_.clear();
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             handle(*event);
             std::free(event);
@@ -116,6 +122,7 @@ private:
                     displaceWindow(window);
                 }
                 mapped_.push_back(window);
+                takingOn_.push_back(window);
                 xcb_map_window(connection_, window);
                 break;
             }
@@ -127,6 +134,14 @@ private:
                     (request.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y)) != 0;
                 if (mapped && moves) {
                     movesAsked_.push_back(request.window);
+                }
+                const bool resizes = (request.value_mask &
+                                      (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT)) != 0;
+                if (resizes && refusesWhileTakingOn_ &&
+                    std::find(takingOn_.begin(), takingOn_.end(), request.window) !=
+                        takingOn_.end()) {
+                    tellWhereItIs(request.window);
+                    break;
                 }
                 const int shift =
                     mapped && moves && insisting_ ? 1 + movesAskedSinceMapped(request.window) : 0;
@@ -150,6 +165,27 @@ private:
             default:
                 break;
         }
+    }
+
+    // ICCCM's answer to a refused request: a synthetic ConfigureNotify with the window's place.
+    void tellWhereItIs(xcb_window_t window) {
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr),
+            &std::free);
+        if (!geometry) {
+            return;
+        }
+        xcb_configure_notify_event_t notify{};
+        notify.response_type = XCB_CONFIGURE_NOTIFY;
+        notify.event = window;
+        notify.window = window;
+        notify.x = geometry->x;
+        notify.y = geometry->y;
+        notify.width = geometry->width;
+        notify.height = geometry->height;
+        notify.border_width = geometry->border_width;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&notify));
     }
 
     void displaceWindow(xcb_window_t window) {
@@ -179,6 +215,9 @@ private:
     Displacement displacement_;
     bool insisting_ = false;
     std::vector<xcb_window_t> mapped_;
+    bool refusesWhileTakingOn_ = false;
+    // The windows mapped in the batch of events being read.
+    std::vector<xcb_window_t> takingOn_;
     std::vector<xcb_window_t> movesAsked_;
 };
 

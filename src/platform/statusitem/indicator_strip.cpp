@@ -209,10 +209,11 @@ void IndicatorStrip::changeEvent(QEvent* event) {
 }
 
 void IndicatorStrip::placeOnPrimaryScreen() {
-    // A window manager that gave the strip a place of its own (i3's dock area) keeps it there.
+    // A window manager that gave the strip a size of its own (i3's dock area) keeps it there.
     // Asked again, as the pulse recolours the title many times a second, i3 leaves the window as
-    // it was without a word, and Qt would draw the pill for the size it asked for.
-    if (placed_ && isVisible() && geometry() != *placed_) {
+    // it was without a word, and Qt would draw the pill for the size it asked for. One that only
+    // moved it (awesome places a new window off the others) still hears of a wider title.
+    if (placed_ && isVisible() && placeKeeper_->sizedByWindowManager()) {
         return;
     }
     const QSize size = sizeHint();

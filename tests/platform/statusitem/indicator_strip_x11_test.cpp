@@ -1,6 +1,7 @@
 // The strip on a real X server, whose screen Qt scales by 2: it sits below the bands that the
 // desktop's panels keep, whether the window manager reports the work area they leave or, as
-// awesome, reports none and leaves the panels' struts to be read.
+// awesome, reports none and leaves the panels' struts to be read; and it gets the width its title
+// takes from a window manager that loses a resize as it places the new window.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -16,6 +17,7 @@
 
 #include "platform/statusitem/indicator_strip.h"
 #include "private_session_bus.h"
+#include "stand_in_window_manager.h"
 
 namespace tallyfin {
 namespace {
@@ -175,6 +177,55 @@ TEST(IndicatorStripOnX11, SitsBelowTheBandsThatTheDesktopsPanelsKeep) {
         };
         EXPECT_TRUE(waitFor(placed)) << "top at " << strip.frameGeometry().top();
     }
+}
+
+// The strip's window as the X server has it, in the screen's pixels.
+QRect serverGeometry(const QWidget& window) {
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(
+            connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window.winId())),
+            nullptr),
+        &std::free);
+    return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+}
+
+// The strip shows its placeholder title and asks to be wider as the figures come, before the
+// window manager has taken it on. awesome then places it off the other windows at the size it had
+// when it asked to be mapped and drops the resize; Qt hears of the move but, the size being the
+// one it heard last, of no resize, and would keep drawing for the wider window that the X server
+// never made. The strip asks again for its place and its width.
+TEST(IndicatorStripOnX11, MovedAtAnOlderWidthAsItIsMappedItAsksForItsWidthAgain) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    }
+    StandInWindowManager manager;
+    ASSERT_TRUE(manager.isManaging());
+    manager.displace(0, 40, false);
+    manager.refuseResizesWhileTakingOn();
+    IndicatorStrip strip;
+    strip.setTitle(titleOf(QStringLiteral("Codex H--%/D--%/W--%")));
+    const int placeholderWidth = strip.sizeHint().width();
+    strip.setTitle(titleOf(QStringLiteral("Codex H100%/D100%/W100%")));
+    const QSize wanted = strip.sizeHint();
+    ASSERT_GT(wanted.width(), placeholderWidth);
+    // The screen is 640 x 400 of Qt's pixels; the strip keeps a margin of 6 from its top right.
+    const QRect place(QPoint(640 - 6 - wanted.width(), 6), wanted);
+    const QRect onServer(place.topLeft() * 2, place.size() * 2);
+    const bool settled = waitFor([&] {
+        manager.pump();
+        return serverGeometry(strip) == onServer && strip.geometry() == place;
+    });
+    EXPECT_TRUE(settled) << "on the server " << serverGeometry(strip).x() << ","
+                         << serverGeometry(strip).y() << " " << serverGeometry(strip).width() << "x"
+                         << serverGeometry(strip).height() << ", Qt's " << strip.width() << " wide";
+    // The request refused as the window was taken on, and one request again: the strip does not
+    // fight the window manager.
+    QCoreApplication::processEvents();
+    manager.pump();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager.movesAskedSinceMapped(static_cast<xcb_window_t>(strip.winId())), 2);
 }
 
 }  // namespace
