@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+
+#include "platform/desktop/xcb_access.h"
 
 namespace tallyfin {
 
@@ -19,16 +19,13 @@ bool runsOnXwayland() {
         })) {
         return true;
     }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
         return false;
     }
     constexpr char name[] = "XWAYLAND";
-    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-        xcb_query_extension_reply(connection,
-                                  xcb_query_extension(connection, sizeof name - 1, name), nullptr),
-        &std::free);
+    const XcbReply<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr));
     return reply && reply->present != 0;
 }
 
