@@ -42,6 +42,63 @@ Tallyfin is an independent third-party application and is not affiliated with Op
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>الاستخدام: tallyfin [--help | --version]
+
+يعرض في منطقة الحالة بلوحة سطح المكتب ما تبقى من حصة Codex، ولوحة بالأرقام عند
+النقر. عند تشغيله دون وسائط من جلسة سطح مكتب يبقى يعمل حتى تختار «إنهاء»، وعند
+تشغيله مرة أخرى يفتح لوحة التطبيق العامل. يقرأ تسجيل الدخول إلى Codex من
+~/.codex/auth.json.
+
+  --help     عرض هذه المساعدة والخروج
+  --version  عرض الإصدار والخروج
+
+المزيد في صفحة الدليل: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: خيار غير معروف %1؛ جرّب &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: لا يقبل وسائط، لكنه تلقى %1؛ جرّب &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: تعذرت الكتابة إلى المخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: تعذرت الكتابة إلى المخرج القياسي</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: لا توجد جلسة رسومية (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)؛ شغّل Tallyfin من جلسة سطح مكتب.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: جلسة Wayland هذه بلا خادم X (لم يُضبط DISPLAY) ومُلحق منصة Wayland الخاص بـ Qt غير مثبت؛ ثبّت الحزمة qt6-wayland أو شغّل Tallyfin في جلسة فيها XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

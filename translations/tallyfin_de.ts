@@ -42,6 +42,64 @@ Tallyfin ist eine unabhängige Anwendung eines Drittanbieters und steht in keine
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Aufruf: tallyfin [--help | --version]
+
+Zeigt im Statusbereich der Leiste des Desktops, wie viel von Ihrem Codex-Kontingent
+übrig ist, und auf einen Klick ein Fenster mit den Zahlen. Ohne Argumente aus einer
+Desktop-Sitzung gestartet, läuft es, bis Sie „Beenden“ wählen; erneut gestartet,
+öffnet es das Fenster der laufenden Anwendung. Es liest die Codex-Anmeldung aus
+~/.codex/auth.json.
+
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+
+Mehr in der Handbuchseite: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: unbekannte Option %1; siehe &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: nimmt keine Argumente an, erhielt aber %1; siehe &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: konnte nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: konnte nicht in die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: keine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie Tallyfin aus einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: Diese Wayland-Sitzung hat keinen X-Server (DISPLAY ist nicht gesetzt), und Qts Wayland-Plattform-Plugin ist nicht installiert; installieren Sie das Paket qt6-wayland, oder starten Sie Tallyfin in einer Sitzung mit XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

@@ -42,6 +42,64 @@ Tallyfin es una aplicación independiente de terceros y no está afiliada a Open
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Uso: tallyfin [--help | --version]
+
+Muestra en el área de estado del panel del escritorio cuánto queda de su cuota de
+Codex y, con un clic, un panel con las cifras. Iniciado sin argumentos desde una
+sesión de escritorio, se ejecuta hasta que elija Salir; si se inicia de nuevo, abre
+el panel de la aplicación en ejecución. Lee el inicio de sesión de Codex en
+~/.codex/auth.json.
+
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+
+Más en la página del manual: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: opción desconocida %1; pruebe &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: no admite argumentos, pero se le dio %1; pruebe &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: no se pudo escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: no se pudo escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: no hay sesión gráfica (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inicie Tallyfin desde una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: esta sesión de Wayland no tiene servidor X (DISPLAY no está definida) y el complemento de plataforma Wayland de Qt no está instalado; instale el paquete qt6-wayland o inicie Tallyfin en una sesión con XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

@@ -42,6 +42,64 @@ Tallyfin est une application tierce indépendante, sans lien avec OpenAI.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Utilisation : tallyfin [--help | --version]
+
+Affiche dans la zone d&apos;état du tableau de bord du bureau ce qui reste de votre quota
+Codex, et d&apos;un clic un panneau avec les chiffres. Lancé sans arguments depuis une
+session de bureau, il fonctionne jusqu&apos;à ce que vous choisissiez Quitter ; relancé,
+il ouvre le panneau de l&apos;application en cours. Il lit la connexion Codex dans
+~/.codex/auth.json.
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Plus d&apos;informations dans la page de manuel : man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: option inconnue %1 ; essayez &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: n&apos;accepte aucun argument, mais a reçu %1 ; essayez &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: aucune session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez Tallyfin depuis une session de bureau.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: cette session Wayland n&apos;a pas de serveur X (DISPLAY n&apos;est pas défini) et le greffon de plateforme Wayland de Qt n&apos;est pas installé ; installez le paquet qt6-wayland, ou lancez Tallyfin dans une session avec XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

@@ -42,6 +42,63 @@ Tallyfin è un’applicazione indipendente di terze parti, non affiliata a OpenA
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Uso: tallyfin [--help | --version]
+
+Mostra nell&apos;area di stato del pannello del desktop quanto resta della quota Codex
+e, con un clic, un pannello con i numeri. Avviato senza argomenti da una sessione
+desktop, resta in esecuzione finché non si sceglie Esci; avviato di nuovo, apre il
+pannello dell&apos;app in esecuzione. Legge l&apos;accesso a Codex da ~/.codex/auth.json.
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+
+Altro nella pagina di manuale: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: opzione sconosciuta %1; provare &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: non accetta argomenti, ma ha ricevuto %1; provare &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: nessuna sessione grafica (né DISPLAY né WAYLAND_DISPLAY è impostata); avviare Tallyfin da una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: questa sessione Wayland non ha un server X (DISPLAY non è impostata) e il plugin di piattaforma Wayland di Qt non è installato; installare il pacchetto qt6-wayland o avviare Tallyfin in una sessione con XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

@@ -42,6 +42,64 @@ Tallyfin は独立したサードパーティ製アプリケーションであ�
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>使い方: tallyfin [--help | --version]
+
+デスクトップのパネルのステータス領域に Codex の利用枠の残りを表示し、
+クリックで数値のパネルを開きます。デスクトップセッションから引数なしで
+起動すると「終了」を選ぶまで動作し、もう一度起動すると実行中のアプリの
+パネルを開きます。Codex のサインイン情報は ~/.codex/auth.json から
+読み込みます。
+
+  --help     このヘルプを表示して終了する
+  --version  バージョンを表示して終了する
+
+詳しくはマニュアルページを参照してください: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: 不明なオプション %1 です。&apos;tallyfin --help&apos; を参照してください</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: 引数は受け付けませんが、%1 が指定されました。&apos;tallyfin --help&apos; を参照してください</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: 標準出力に書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: 標準出力に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: グラフィカルセッションがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから Tallyfin を起動してください。</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: この Wayland セッションには X サーバーがなく (DISPLAY が設定されていません)、Qt の Wayland プラットフォームプラグインもインストールされていません。qt6-wayland パッケージをインストールするか、XWayland のあるセッションで Tallyfin を起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

@@ -42,6 +42,63 @@ Tallyfin은 독립적인 서드파티 애플리케이션이며 OpenAI와 제휴 
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>사용법: tallyfin [--help | --version]
+
+데스크톱 패널의 상태 영역에 Codex 사용 한도가 얼마나 남았는지 표시하고,
+클릭하면 수치를 보여 주는 패널을 엽니다. 데스크톱 세션에서 인수 없이
+시작하면 &apos;종료&apos;를 선택할 때까지 실행되며, 다시 시작하면 실행 중인 앱의
+패널을 엽니다. Codex 로그인 정보는 ~/.codex/auth.json에서 읽습니다.
+
+  --help     이 도움말을 표시하고 종료
+  --version  버전을 표시하고 종료
+
+자세한 내용은 매뉴얼 페이지를 참조하세요: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: 알 수 없는 옵션 %1; &apos;tallyfin --help&apos;를 참조하세요</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: 인수를 받지 않지만 %1이(가) 주어졌습니다; &apos;tallyfin --help&apos;를 참조하세요</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: 표준 출력에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: 표준 출력에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: 그래픽 세션이 없습니다(DISPLAY와 WAYLAND_DISPLAY가 모두 설정되지 않음). 데스크톱 세션에서 Tallyfin을 시작하세요.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: 이 Wayland 세션에는 X 서버가 없고(DISPLAY가 설정되지 않음) Qt의 Wayland 플랫폼 플러그인이 설치되어 있지 않습니다. qt6-wayland 패키지를 설치하거나 XWayland가 있는 세션에서 Tallyfin을 시작하세요.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

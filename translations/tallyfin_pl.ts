@@ -42,6 +42,63 @@ Tallyfin to niezależna aplikacja innej firmy, niepowiązana z OpenAI.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Użycie: tallyfin [--help | --version]
+
+Pokazuje w obszarze stanu panelu pulpitu, ile zostało z przydziału Codex, a po
+kliknięciu okno z liczbami. Uruchomiony bez argumentów z sesji pulpitu działa, aż
+wybierzesz Zakończ; uruchomiony ponownie otwiera okno działającej aplikacji.
+Odczytuje logowanie do Codex z ~/.codex/auth.json.
+
+  --help     wyświetl tę pomoc i zakończ
+  --version  wyświetl wersję i zakończ
+
+Więcej na stronie podręcznika: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: nieznana opcja %1; spróbuj &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: nie przyjmuje argumentów, a podano %1; spróbuj &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: nie można zapisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: nie można zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: brak sesji graficznej (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom Tallyfin z sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: ta sesja Wayland nie ma serwera X (nie ustawiono DISPLAY), a wtyczka platformy Wayland dla Qt nie jest zainstalowana; zainstaluj pakiet qt6-wayland albo uruchom Tallyfin w sesji z XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

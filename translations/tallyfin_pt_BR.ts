@@ -42,6 +42,64 @@ O Tallyfin é um aplicativo independente de terceiros, sem vínculo com a OpenAI
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Uso: tallyfin [--help | --version]
+
+Mostra na área de status do painel da área de trabalho quanto resta da sua cota do
+Codex e, com um clique, um painel com os números. Iniciado sem argumentos a partir
+de uma sessão da área de trabalho, ele roda até você escolher Sair; iniciado de
+novo, abre o painel do aplicativo em execução. Ele lê o login do Codex em
+~/.codex/auth.json.
+
+  --help     mostrar esta ajuda e sair
+  --version  mostrar a versão e sair
+
+Mais na página de manual: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: opção desconhecida %1; tente &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: não aceita argumentos, mas recebeu %1; tente &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: não foi possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: não foi possível escrever na saída padrão</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: nenhuma sessão gráfica (nem DISPLAY nem WAYLAND_DISPLAY está definida); inicie o Tallyfin a partir de uma sessão da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: esta sessão Wayland não tem servidor X (DISPLAY não está definida) e o plugin de plataforma Wayland do Qt não está instalado; instale o pacote qt6-wayland ou inicie o Tallyfin em uma sessão com XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

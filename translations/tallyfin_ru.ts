@@ -42,6 +42,64 @@ Tallyfin — независимое стороннее приложение, н�
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tallyfin [--help | --version]
+
+Shows how much of your Codex allowance is left in the status area of the desktop&apos;s
+panel, and a panel of the figures on a click. Started from a desktop session without
+arguments, it runs until you choose Quit; started again, it opens the running app&apos;s
+panel. It reads the Codex sign-in in ~/.codex/auth.json.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+More in the manual page: man tallyfin</source>
+        <extracomment>Shown by tallyfin --help. Keep the option names, &quot;tallyfin&quot;, &quot;man tallyfin&quot; and ~/.codex/auth.json as they are, the options&apos; column aligned, and lines no longer than these.</extracomment>
+        <translation>Использование: tallyfin [--help | --version]
+
+Показывает в области состояния панели рабочего стола, сколько осталось от вашей
+квоты Codex, а по щелчку — окно с цифрами. Запущенное без аргументов из сеанса
+рабочего стола, работает, пока вы не выберете «Выйти»; при повторном запуске
+открывает окно уже работающего приложения. Читает вход в Codex из
+~/.codex/auth.json.
+
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+
+Подробнее на странице руководства: man tallyfin</translation>
+    </message>
+    <message>
+        <source>tallyfin: unknown option %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the option given, in quotes, such as &apos;--bogus&apos;.</extracomment>
+        <translation>tallyfin: неизвестный параметр %1; попробуйте &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: takes no arguments, but was given %1; try &apos;tallyfin --help&apos;</source>
+        <extracomment>%1 is the first argument given, in quotes.</extracomment>
+        <translation>tallyfin: не принимает аргументов, но получено %1; попробуйте &apos;tallyfin --help&apos;</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, in English, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>tallyfin: не удалось записать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>tallyfin: could not write to standard output</source>
+        <translation>tallyfin: не удалось записать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start Tallyfin from a desktop session.</source>
+        <extracomment>Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.</extracomment>
+        <translation>tallyfin: нет графического сеанса (не задана ни DISPLAY, ни WAYLAND_DISPLAY); запустите Tallyfin из сеанса рабочего стола.</translation>
+    </message>
+    <message>
+        <source>tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt&apos;s Wayland platform plugin is not installed; install the qt6-wayland package, or start Tallyfin in a session with XWayland.</source>
+        <extracomment>Keep DISPLAY, qt6-wayland and XWayland as they are.</extracomment>
+        <translation>tallyfin: в этом сеансе Wayland нет X-сервера (DISPLAY не задана), а платформенный модуль Wayland для Qt не установлен; установите пакет qt6-wayland или запустите Tallyfin в сеансе с XWayland.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>lasts until reset</source>

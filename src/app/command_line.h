@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -16,9 +17,16 @@ namespace tallyfin {
 // every option has been looked at ("--" ends the options).
 //
 // Returns the status to end with, or none when the app is to run. `version` is asked only for
-// --version. A failed write to `out` ends with status 1 and a line on `err`.
+// --version. A failed write to `out` ends with status 1 and a line on `err`. The usage and the
+// lines on `err` are in the language of `catalogue` (app/ui_catalogues.h); an empty one keeps
+// them English.
 [[nodiscard]] std::optional<int> answerCommandLine(std::span<const char* const> arguments,
                                                    const std::function<std::string()>& version,
-                                                   std::FILE* out, std::FILE* err);
+                                                   const QTranslator& catalogue, std::FILE* out,
+                                                   std::FILE* err);
+
+// `source`, a text of the "CommandLine" context, in UTF-8 as `catalogue` translates it; the
+// source itself, byte for byte, where the catalogue has no translation of it.
+[[nodiscard]] std::string commandLineText(const QTranslator& catalogue, const char* source);
 
 }  // namespace tallyfin

@@ -1,5 +1,7 @@
 #include "app/fetch_helper_location.h"
 
+#include <system_error>
+
 namespace tallyfin {
 
 std::filesystem::path fetchHelperBeside(const std::filesystem::path& appExecutable,
@@ -8,6 +10,12 @@ std::filesystem::path fetchHelperBeside(const std::filesystem::path& appExecutab
         return {};
     }
     return (appExecutable.parent_path() / relative).lexically_normal();
+}
+
+std::filesystem::path runningExecutable() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable;
 }
 
 }  // namespace tallyfin

@@ -12,4 +12,8 @@ namespace tallyfin {
 [[nodiscard]] std::filesystem::path fetchHelperBeside(const std::filesystem::path& appExecutable,
                                                       std::string_view relative);
 
+// This process's executable as the kernel names it (/proc/self/exe), the file Qt's
+// applicationFilePath() gives once there is an application; empty when it cannot be read.
+[[nodiscard]] std::filesystem::path runningExecutable();
+
 }  // namespace tallyfin

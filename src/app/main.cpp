@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/app_delegate.h"
@@ -23,30 +25,46 @@
 
 int main(int argc, char** argv) {
     using namespace tallyfin;
+    const BuildSettings settings = thisBuild();
+    // The lines a start can end with speak the panel's language, from the same catalogue, found
+    // before there is an application to ask. A terminal is no place for the bidirectional
+    // isolates the panel's Arabic texts carry, so this one is a plain catalogue.
+    const QString cataloguesFolder = QString::fromStdString(
+        fetchHelperBeside(runningExecutable(), settings.translations).string());
+    QTranslator commandLineCatalogue;
+    loadSessionCatalogue(commandLineCatalogue, QLocale::system().uiLanguages(), cataloguesFolder);
     // Answered before anything else: neither answer needs a display, and neither may reach a
     // running instance.
     const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
     if (const std::optional<int> status = answerCommandLine(
             commandLine.subspan(commandLine.empty() ? 0 : 1),
-            [] { return AppVersion::current(thisBuild().recordedVersion); }, stdout, stderr)) {
+            [&settings] { return AppVersion::current(settings.recordedVersion); },
+            commandLineCatalogue, stdout, stderr)) {
         return *status;
     }
     const GraphicalSession session =
         graphicalSession(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (session == GraphicalSession::none) {
-        std::fputs(
-            "tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
-            "Tallyfin from a desktop session.\n",
-            stderr);
+        //: Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.
+        const std::string line = commandLineText(
+            commandLineCatalogue,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY "
+                              "is set); start Tallyfin from a desktop session."));
+        std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
     if (session == GraphicalSession::waylandOnly &&
         !hasWaylandPlatformPlugin(qtPlatformPluginFolders())) {
-        std::fputs(
-            "tallyfin: this Wayland session has no X server (DISPLAY is not set) and Qt's Wayland "
-            "platform plugin is not installed; install the qt6-wayland package, or start "
-            "Tallyfin in a session with XWayland.\n",
-            stderr);
+        //: Keep DISPLAY, qt6-wayland and XWayland as they are.
+        const std::string line = commandLineText(
+            commandLineCatalogue,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "tallyfin: this Wayland session has no X server (DISPLAY is not "
+                              "set) and Qt's Wayland platform plugin is not installed; install "
+                              "the qt6-wayland package, or start Tallyfin in a session with "
+                              "XWayland."));
+        std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
 
@@ -67,14 +85,8 @@ int main(int argc, char** argv) {
     QApplication application(argumentCount, arguments.data());
     QApplication::setApplicationName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
-    const BuildSettings settings = thisBuild();
-    const UiCatalogues catalogues(
-        QLocale::system().uiLanguages(),
-        QString::fromStdString(
-            fetchHelperBeside(QCoreApplication::applicationFilePath().toStdString(),
-                              settings.translations)
-                .string()),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const UiCatalogues catalogues(QLocale::system().uiLanguages(), cataloguesFolder,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // One language per screen: dates, phrases, countdowns and numbers in the language of the
     // texts, with the session's regional formats where they fit it; a right-to-left language
     // mirrors every window.

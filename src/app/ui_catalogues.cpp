@@ -12,20 +12,26 @@ bool isEnglish(const QString& language) {
 
 }  // namespace
 
-UiCatalogues::UiCatalogues(const QStringList& languages, const QString& folder,
-                           const QString& qtFolder) {
+bool loadSessionCatalogue(QTranslator& catalogue, const QStringList& languages,
+                          const QString& folder) {
     for (QString language : languages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (isEnglish(language)) {
-            return;
+            return false;
         }
         // load() also tries the name without its region ("de_AT" finds "de"); a catalogue with
         // no translated text yet is no reason to leave English.
-        if (app_.load(QStringLiteral("tallyfin_") + language, folder) && !app_.isEmpty()) {
-            break;
+        if (catalogue.load(QStringLiteral("tallyfin_") + language, folder) &&
+            !catalogue.isEmpty()) {
+            return true;
         }
     }
-    if (app_.isEmpty()) {
+    return false;
+}
+
+UiCatalogues::UiCatalogues(const QStringList& languages, const QString& folder,
+                           const QString& qtFolder) {
+    if (!loadSessionCatalogue(app_, languages, folder)) {
         return;
     }
     language_ = app_.language().replace(QLatin1Char('-'), QLatin1Char('_'));

@@ -14,6 +14,13 @@ namespace tallyfin {
 // "en" variant, or "C") ends the search: the app's source texts are English. Without a fitting
 // catalogue nothing is installed and the app speaks English throughout. A right-to-left
 // language's texts come with their Latin runs isolated (app/bidi_isolates.h).
+// Loads into `catalogue` the app's catalogue (tallyfin_<language>.qm in `folder`) of the first of
+// `languages` that has one, as UiCatalogues chooses it; false, with nothing loaded, for English or
+// without a fitting catalogue. Needs no application object, so the command line can be answered
+// in the same language before there is one.
+bool loadSessionCatalogue(QTranslator& catalogue, const QStringList& languages,
+                          const QString& folder);
+
 class UiCatalogues {
 public:
     // `languages` as QLocale::uiLanguages() gives them ("de-DE", "pt-BR", "C"); `folder` holds

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "app/ui_catalogues.h"
 
 namespace tallyfin {
 namespace {
@@ -47,7 +50,8 @@ struct Answer {
     int versionLookups = 0;
 };
 
-Answer answerFor(const std::vector<const char*>& arguments) {
+Answer answerFor(const std::vector<const char*>& arguments,
+                 const QTranslator& catalogue = QTranslator()) {
     CapturedStream out;
     CapturedStream err;
     Answer answer;
@@ -57,7 +61,7 @@ Answer answerFor(const std::vector<const char*>& arguments) {
             ++answer.versionLookups;
             return std::string("1.2.3");
         },
-        out.get(), err.get());
+        catalogue, out.get(), err.get());
     answer.out = out.text();
     answer.err = err.text();
     return answer;
@@ -130,13 +134,75 @@ TEST(CommandLineTest, AnAnswerThatCannotBeWrittenEndsWithStatusOneAndSaysWhy) {
         ASSERT_NE(full, nullptr);
         CapturedStream err;
         const std::vector<const char*> arguments{option};
-        EXPECT_EQ(answerCommandLine(
-                      arguments, [] { return std::string("1.2.3"); }, full, err.get()),
-                  1);
+        EXPECT_EQ(
+            answerCommandLine(
+                arguments, [] { return std::string("1.2.3"); }, QTranslator(), full, err.get()),
+            1);
         std::fclose(full);
         EXPECT_EQ(err.text(),
                   "tallyfin: could not write to standard output: No space left on device\n");
     }
+}
+
+// With the session's catalogue, loaded as the app loads it before there is an application, the
+// usage and the refusals are in its language and still name the options as they are typed; the
+// argument is shown byte for byte, whatever the language.
+TEST(CommandLineTest, SpeaksTheSessionsLanguage) {
+    const struct {
+        const char* language;
+        const char* usageLine;
+        const char* unknownOption;
+        const char* noArguments;
+    } cases[] = {
+        {"de-DE", "Aufruf: tallyfin [--help | --version]\n",
+         "tallyfin: unbekannte Option '--bogus\xff'; siehe 'tallyfin --help'\n",
+         "tallyfin: nimmt keine Argumente an, erhielt aber 'one'; siehe 'tallyfin --help'\n"},
+        {"fr-FR", "Utilisation : tallyfin [--help | --version]\n",
+         "tallyfin: option inconnue '--bogus\xff' ; essayez 'tallyfin --help'\n",
+         "tallyfin: n'accepte aucun argument, mais a reçu 'one' ; essayez 'tallyfin --help'\n"},
+        {"ja-JP", "使い方: tallyfin [--help | --version]\n",
+         "tallyfin: 不明なオプション '--bogus\xff' です。'tallyfin --help' を参照してください\n",
+         "tallyfin: 引数は受け付けませんが、'one' が指定されました。'tallyfin --help' "
+         "を参照してください\n"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.language);
+        QTranslator catalogue;
+        ASSERT_TRUE(loadSessionCatalogue(catalogue, {sample.language},
+                                         QStringLiteral(TALLYFIN_CATALOGUES_FOLDER)));
+
+        const Answer usage = answerFor({"--help"}, catalogue);
+        EXPECT_EQ(usage.status, 0);
+        EXPECT_EQ(usage.out.rfind(sample.usageLine, 0), 0u) << usage.out;
+        EXPECT_NE(usage.out.find("  --version  "), std::string::npos) << usage.out;
+        EXPECT_NE(usage.out.find("man tallyfin\n"), std::string::npos) << usage.out;
+        EXPECT_EQ(usage.out.find("\n\n\n"), std::string::npos) << usage.out;
+
+        EXPECT_EQ(answerFor({"--bogus\xff"}, catalogue).err, sample.unknownOption);
+        EXPECT_EQ(answerFor({"one", "two"}, catalogue).err, sample.noArguments);
+    }
+}
+
+// English, or no catalogue at all, leaves every byte of the English usage as it was.
+TEST(CommandLineTest, EnglishKeepsTheSourceTexts) {
+    QTranslator catalogue;
+    EXPECT_FALSE(loadSessionCatalogue(catalogue, {"en-US", "de-DE"},
+                                      QStringLiteral(TALLYFIN_CATALOGUES_FOLDER)));
+    EXPECT_EQ(
+        answerFor({"--help"}, catalogue).out,
+        "Usage: tallyfin [--help | --version]\n"
+        "\n"
+        "Shows how much of your Codex allowance is left in the status area of the desktop's\n"
+        "panel, and a panel of the figures on a click. Started from a desktop session without\n"
+        "arguments, it runs until you choose Quit; started again, it opens the running app's\n"
+        "panel. It reads the Codex sign-in in ~/.codex/auth.json.\n"
+        "\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "\n"
+        "More in the manual page: man tallyfin\n");
+    EXPECT_EQ(answerFor({"--bogus"}, catalogue).err,
+              "tallyfin: unknown option '--bogus'; try 'tallyfin --help'\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <vector>
 
@@ -43,6 +44,13 @@ TEST(FetchHelperLocationTest, TheBuiltAppFindsTheBuiltHelper) {
 
     EXPECT_EQ(helper, std::filesystem::path(TALLYFIN_FETCH_HELPER_EXECUTABLE).lexically_normal());
     EXPECT_TRUE(std::filesystem::is_regular_file(helper));
+}
+
+// Before the application object exists the app finds its catalogues from this, so it has to name
+// the file Qt names once there is one.
+TEST(FetchHelperLocationTest, TheRunningExecutableIsTheOneQtNames) {
+    EXPECT_EQ(runningExecutable(),
+              std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 }  // namespace

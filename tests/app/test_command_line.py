@@ -10,7 +10,16 @@ import pytest
 from harness.waiting import wait_until
 
 PANEL = "^Codex Usage$"
-USAGE_LINE = "Usage: tallyfin [--help | --version]"
+# What would choose a language before LANG does.
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES")
+# Per session language: the usage's first line, how a refusal ends and how the missing session
+# begins. C is the English the app has always printed.
+TEXTS = {
+    "C": ("Usage: tallyfin [--help | --version]", "; try 'tallyfin --help'",
+          "tallyfin: no graphical session"),
+    "de_DE.UTF-8": ("Aufruf: tallyfin [--help | --version]", "; siehe 'tallyfin --help'",
+                    "tallyfin: keine grafische Sitzung"),
+}
 
 
 @pytest.fixture
@@ -31,43 +40,52 @@ def calls_to(monitor) -> list[str]:
     return [line for line in monitor.read_text().splitlines() if line.startswith("method call")]
 
 
-# The arguments, whether a display is there, the status, what standard output holds (the usage,
-# the version or nothing) and what standard error holds (nothing, a refusal or the missing
-# session), each one line at most.
+# The arguments, whether a display is there, the session's language (LANG), the status, what
+# standard output holds (the usage, the version or nothing) and what standard error holds
+# (nothing, a refusal or the missing session), each one line at most.
 CASES = [
-    ("--help", False, 0, "usage", "nothing"),
-    ("--version", False, 0, "version", "nothing"),
-    ("--bogus", False, 2, "nothing", "refusal"),
-    ("one two", False, 2, "nothing", "refusal"),
-    ("", False, 1, "nothing", "no session"),
-    ("--help", True, 0, "usage", "nothing"),
-    ("--version", True, 0, "version", "nothing"),
-    ("--version --help", True, 0, "version", "nothing"),
-    ("--bogus", True, 2, "nothing", "refusal"),
-    ("--bogus-flag --help", True, 2, "nothing", "refusal"),
-    ("one two", True, 2, "nothing", "refusal"),
+    ("--help", False, "C", 0, "usage", "nothing"),
+    ("--version", False, "C", 0, "version", "nothing"),
+    ("--bogus", False, "C", 2, "nothing", "refusal"),
+    ("one two", False, "C", 2, "nothing", "refusal"),
+    ("", False, "C", 1, "nothing", "no session"),
+    ("--help", True, "C", 0, "usage", "nothing"),
+    ("--version", True, "C", 0, "version", "nothing"),
+    ("--version --help", True, "C", 0, "version", "nothing"),
+    ("--bogus", True, "C", 2, "nothing", "refusal"),
+    ("--bogus-flag --help", True, "C", 2, "nothing", "refusal"),
+    ("one two", True, "C", 2, "nothing", "refusal"),
+    ("--help", False, "de_DE.UTF-8", 0, "usage", "nothing"),
+    ("--version", False, "de_DE.UTF-8", 0, "version", "nothing"),
+    ("--bogus", False, "de_DE.UTF-8", 2, "nothing", "refusal"),
+    ("one two", True, "de_DE.UTF-8", 2, "nothing", "refusal"),
+    ("", False, "de_DE.UTF-8", 1, "nothing", "no session"),
 ]
 
 
-@pytest.mark.parametrize("arguments, with_display, status, out, err", CASES,
-                         ids=[f"{case[0] or 'none'}-{'with' if case[1] else 'without'}-display"
-                              for case in CASES])
+@pytest.mark.parametrize("arguments, with_display, lang, status, out, err", CASES,
+                         ids=[f"{case[0] or 'none'}-{'with' if case[1] else 'without'}-display-"
+                              f"{case[2].split('.')[0]}" for case in CASES])
 def test_the_command_line_answers_without_reaching_the_running_instance(
-        build, processes, screen, session_bus, running_instance, arguments, with_display, status,
-        out, err):
+        build, processes, screen, session_bus, running_instance, arguments, with_display, lang,
+        status, out, err):
     instance, monitor = running_instance
     words = arguments.split()
+    usage_line, refusal_end, no_session = TEXTS[lang]
     environment = dict(processes.environment)
+    for name in LANGUAGE_VARIABLES:
+        environment.pop(name, None)
+    environment["LANG"] = lang
     if not with_display:
         environment.pop("DISPLAY", None)
         environment.pop("WAYLAND_DISPLAY", None)
 
     done = subprocess.run([str(build.program("app")), *words], env=environment,
-                          capture_output=True, text=True, timeout=20)
+                          capture_output=True, encoding="utf-8", timeout=20)
 
     assert done.returncode == status, done.stdout + done.stderr
     if out == "usage":
-        assert done.stdout.splitlines()[0] == USAGE_LINE
+        assert done.stdout.splitlines()[0] == usage_line
         assert any(line.startswith("  --version ") for line in done.stdout.splitlines())
     elif out == "version":
         assert done.stdout == f"Tallyfin {build.version}\n"
@@ -78,10 +96,10 @@ def test_the_command_line_answers_without_reaching_the_running_instance(
     elif err == "refusal":
         assert len(done.stderr.splitlines()) == 1
         assert done.stderr.startswith("tallyfin: ") and f"'{words[0]}'" in done.stderr \
-            and "'tallyfin --help'" in done.stderr, done.stderr
+            and done.stderr.endswith(refusal_end + "\n"), done.stderr
     else:
         assert len(done.stderr.splitlines()) == 1
-        assert done.stderr.startswith("tallyfin: no graphical session"), done.stderr
+        assert done.stderr.startswith(no_session), done.stderr
     # The bus has passed on whatever the start sent by the time the monitor hears of a call made
     # after it.
     session_bus.round_trip()
