@@ -114,7 +114,8 @@ def main() -> int:
     for order in ORDERS:
         if runs_in_order[order]:
             print(f"{NAME}: {order}: {counts(passed[order], runs_in_order[order])}")
-    print(f"{NAME}: {counts(passed['all'], options.runs)} (pictures and failed runs' logs in {out})")
+    print(f"{NAME}: {counts(passed['all'], options.runs)} "
+          f"(pictures and failed runs' logs in {out})")
     return 0 if all(passed["all"][check] == options.runs for check in CHECKS) else 1
 
 

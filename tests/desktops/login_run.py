@@ -250,7 +250,8 @@ class LoginRun:
                  f"panel {'yes' if self.panel else 'no'}), stays {words['stays']}")
         calls = self._text("host-calls.log")
         if self.app is not None and calls:
-            line += f"; registrations {len(re.findall(r'member=RegisterStatusNotifierItem$', calls, re.M))}"
+            registrations = re.findall(r"member=RegisterStatusNotifierItem$", calls, re.M)
+            line += f"; registrations {len(registrations)}"
         warnings = self._extension_warnings()
         if self.session.shell_log():
             line += f", extension warnings {warnings}"
