@@ -10,27 +10,19 @@ on one machine never meet. Run through CTest, which passes --build-settings, the
 writes with the programs' paths (tests/app/CMakeLists.txt).
 """
 
-import json
-import os
 import pathlib
 import shutil
-import signal
-import tempfile
 from dataclasses import dataclass
 
 import pytest
 
+from harness.build import Build, read_build
 from harness.bus import Bus, start_bus
-from harness.processes import Processes
+from harness.home import Home, use_home
+from harness.processes import Processes, in_a_folder_of_their_own
+from harness.usage_server import UsageServer
 from harness.waiting import wait_until
 from harness.x11 import Display, start_display
-
-# A proxy named in the environment could not reach a loopback server.
-PROXY_VARIABLES = ("http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
-                   "ALL_PROXY", "no_proxy", "NO_PROXY")
-SESSION_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
-                     "SWAYSOCK", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")
-APP_ID = "app.tallyfin.Tallyfin"
 
 
 def pytest_addoption(parser):
@@ -42,25 +34,9 @@ def pytest_addoption(parser):
                      help="where tests/desktops saves its pictures (<build>/desktops unless given)")
 
 
-@dataclass(frozen=True)
-class Build:
-    source: pathlib.Path
-    folder: pathlib.Path
-    version: str
-    release_tree: pathlib.Path
-    sanitized: bool
-    programs: dict
-
-    def program(self, name: str) -> pathlib.Path:
-        return pathlib.Path(self.programs[name])
-
-
 @pytest.fixture(scope="session")
 def build(request) -> Build:
-    settings = json.loads(pathlib.Path(request.config.getoption("--build-settings")).read_text())
-    return Build(source=pathlib.Path(settings["source"]), folder=pathlib.Path(settings["build"]),
-                 version=settings["version"], release_tree=pathlib.Path(settings["release_tree"]),
-                 sanitized=settings["sanitized"], programs=settings["programs"])
+    return read_build(request.config.getoption("--build-settings"))
 
 
 @pytest.hookimpl(hookwrapper=True)
@@ -79,14 +55,8 @@ def failed(node) -> bool:
 def processes(request):
     """The test's folder and environment, and the processes it starts, all stopped at its end.
     A failed test leaves a picture of its screen, prints its logs and keeps its folder."""
-    folder = pathlib.Path(tempfile.mkdtemp(prefix="tallyfin-test-"))
-    environment = {name: value for name, value in os.environ.items()
-                   if name not in PROXY_VARIABLES + SESSION_VARIABLES}
-    # A runtime folder of the test's own, for the sockets and locks of what it starts.
-    runtime = folder / "runtime"
-    runtime.mkdir(mode=0o700)
-    environment["XDG_RUNTIME_DIR"] = str(runtime)
-    running = Processes(folder, environment)
+    running = in_a_folder_of_their_own()
+    folder, environment = running.folder, running.environment
     yield running
     if failed(request.node) and "DISPLAY" in environment:
         picture = folder / "failure.png"
@@ -102,31 +72,9 @@ def processes(request):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-@dataclass
-class Home:
-    path: pathlib.Path
-
-    @property
-    def autostart_entry(self) -> pathlib.Path:
-        return self.path / ".config" / "autostart" / f"{APP_ID}.desktop"
-
-    def sign_in(self, token: str):
-        """A Codex sign-in holding `token`, as Codex writes it."""
-        (self.path / ".codex").mkdir(parents=True, exist_ok=True)
-        (self.path / ".codex" / "auth.json").write_text(
-            json.dumps({"tokens": {"access_token": token}}) + "\n")
-
-
 @pytest.fixture
 def home(processes) -> Home:
-    """A throw-away home, configuration and data folder for everything the test starts; set
-    before any bus, which starts services with its own environment."""
-    path = processes.folder / "home"
-    path.mkdir()
-    processes.environment.update(
-        HOME=str(path), XDG_CONFIG_HOME=str(path / ".config"),
-        XDG_DATA_HOME=str(path / ".local" / "share"), XDG_CACHE_HOME=str(path / ".cache"))
-    return Home(path)
+    return use_home(processes)
 
 
 @pytest.fixture
@@ -163,51 +111,6 @@ def accessibility_bus(processes, home, start_session_bus) -> Bus:
     assert bus.send("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"), \
         "the session bus did not start the accessibility bus"
     return bus
-
-
-class UsageServer:
-    """The loopback usage server of tools/usage_server on a port it took itself, with the
-    certificates the build made in <build>/loopback-ca, whose authority the loopback app trusts.
-    Its reply is a file the test may rewrite; it logs each request, the token masked."""
-
-    def __init__(self, build: Build, processes: Processes, reply_name: str):
-        self.samples = build.source / "tools" / "usage_server"
-        self.reply = processes.folder / "reply"
-        self.log = processes.folder / "requests.txt"
-        self.use(reply_name)
-        port_file = processes.folder / "port"
-        ca = build.folder / "loopback-ca"
-        self.process = processes.start("server", [
-            build.program("usage_server"), "--cert", ca / "server.pem", "--key", ca / "server.key",
-            "--port", "0", "--port-file", port_file, "--reply-file", self.reply,
-            "--log", self.log])
-        wait_until(lambda: port_file.exists() and port_file.read_text().strip(), 10,
-                   "the usage server did not start")
-        self.port = int(port_file.read_text())
-        # The loopback app's helper asks the server on this port.
-        processes.environment["TALLYFIN_LOOPBACK_PORT"] = str(self.port)
-
-    def use(self, name: str):
-        shutil.copyfile(self.samples / name, self.reply)
-
-    def reply_with(self, text: str):
-        self.reply.write_text(text)
-
-    def sample(self, name: str = "sample-usage.json") -> str:
-        return (self.samples / name).read_text()
-
-    def requests(self) -> str:
-        return self.log.read_text() if self.log.exists() else ""
-
-    def request_count(self) -> int:
-        return len(self.requests().splitlines())
-
-    def pause(self):
-        """Stops the server where it stands: connections are taken and then meet silence."""
-        self.process.send_signal(signal.SIGSTOP)
-
-    def resume(self):
-        self.process.send_signal(signal.SIGCONT)
 
 
 @pytest.fixture

@@ -1,7 +1,5 @@
-# Sourced by the demo, the bench, the desktop checks and the tests that start the app: a temporary
-# folder and the background processes started into `pids`, all removed or stopped on exit, and
-# polling with a deadline. Setting `keep_tmp` leaves the folder in place, for a failed test's
-# screenshots and logs.
+# Sourced by the demo and the bench: a temporary folder and the background processes started into
+# `pids`, all removed or stopped on exit, and polling with a deadline.
 
 tmp=$(mktemp -d)
 pids=()
@@ -24,7 +22,7 @@ cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     stop_marked_processes
-    [ -n "${keep_tmp:-}" ] || rm -rf "$tmp"
+    rm -rf "$tmp"
 }
 
 # The processes other than this shell whose environment holds this run's mark.

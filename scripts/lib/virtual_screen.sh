@@ -1,9 +1,9 @@
-# Sourced after background_processes.sh: a private X server for a test, the demo, the bench or a
-# desktop run. Xvfb picks a free display itself and writes its number once it listens; the
-# display counts as started only when a client has been served on it, and a server that dies or
-# does not answer is replaced. The server never resets: by default an X server starts afresh
-# each time its last client leaves, and a client connecting during that reset (the app, right
-# after a probe or the accessibility bus's launcher has come and gone) is refused.
+# Sourced after background_processes.sh: a private X server for the demo or the bench. Xvfb picks a
+# free display itself and writes its number once it listens; the display counts as started only
+# when a client has been served on it, and a server that dies or does not answer is replaced. The
+# server never resets: by default an X server starts afresh each time its last client leaves, and
+# a client connecting during that reset (the app, right after a probe or the accessibility bus's
+# launcher has come and gone) is refused.
 
 # start_virtual_screen WIDTHxHEIGHT [Xvfb option...]: exports DISPLAY, or fails after three
 # servers. Xvfb's messages, and why a server was replaced, go to $tmp/xvfb.log.

@@ -7,9 +7,15 @@ import os
 import pathlib
 import signal
 import subprocess
+import tempfile
 import time
 
 MARK = "TALLYFIN_RUN"
+# A proxy named in the environment could not reach a loopback server.
+PROXY_VARIABLES = ("http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                   "ALL_PROXY", "no_proxy", "NO_PROXY")
+SESSION_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+                     "SWAYSOCK", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")
 
 
 def ended(pid: int) -> bool:
@@ -98,3 +104,16 @@ class Processes:
                     os.kill(pid, signal.SIGKILL)
                 except ProcessLookupError:
                     pass
+
+
+def in_a_folder_of_their_own(prefix: str = "tallyfin-test-") -> Processes:
+    """Processes with a new folder (mktemp) and this process's environment without its proxy and
+    desktop session, and with a runtime folder of their own for the sockets and locks of what
+    they start."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix=prefix))
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in PROXY_VARIABLES + SESSION_VARIABLES}
+    runtime = folder / "runtime"
+    runtime.mkdir(mode=0o700)
+    environment["XDG_RUNTIME_DIR"] = str(runtime)
+    return Processes(folder, environment)

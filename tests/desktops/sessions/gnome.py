@@ -41,26 +41,29 @@ class Gnome(Session):
             done = self.processes.run(["gsettings", "set", schema, key, value])
             assert done.returncode == 0, f"gsettings could not set {key}: {done.stderr}"
 
-    def start_shell(self, *options):
-        self.start_program("gnome-shell", without_systemd_seats(["gnome-shell", *options]))
+    def start_shell(self, *options, environment=None):
+        self.start_program("gnome-shell", without_systemd_seats(["gnome-shell", *options]),
+                           extra_environment=environment)
 
     def shell_log(self) -> str:
         path = self.context.folder / "gnome-shell.log"
         return path.read_text(errors="replace") if path.exists() else ""
 
+    def shell_started(self) -> bool:
+        return "GNOME Shell started at" in self.shell_log()
+
+    def leave_overview(self) -> bool:
+        """The shell shows the overview once it has started; the desktop with its windows is what
+        a person works in. Whether the shell has left it."""
+        self.bus.send(*SHELL[:2], "org.freedesktop.DBus.Properties.Set",
+                      f"string:{SHELL[2]}", "string:OverviewActive", "variant:boolean:false")
+        return "boolean false" in self.bus.get(*SHELL, "OverviewActive")
+
     def wait_for_shell(self):
-        """The shell and its extension once it runs. The shell shows the overview once it has
-        started; the desktop with its windows is what a person works in."""
-        wait_until(lambda: "GNOME Shell started at" in self.shell_log(), 60,
-                   "gnome-shell did not start")
+        """The shell and its extension once it runs, out of the overview."""
+        wait_until(self.shell_started, 60, "gnome-shell did not start")
         self.wait_for_tray_host(30, "the AppIndicator extension")
-
-        def leave_overview() -> bool:
-            self.bus.send(*SHELL[:2], "org.freedesktop.DBus.Properties.Set",
-                          f"string:{SHELL[2]}", "string:OverviewActive", "variant:boolean:false")
-            return "boolean false" in self.bus.get(*SHELL, "OverviewActive")
-
-        wait_until(leave_overview, 20, "the shell stays in the overview")
+        wait_until(self.leave_overview, 20, "the shell stays in the overview")
 
     def in_task_manager(self, title: str) -> bool:
         """The shell's dash and window switcher list the windows that the shell, the X11 window
@@ -74,14 +77,21 @@ class GnomeX11(Gnome):
     programs = ("Xvfb", "gnome-shell", "/usr/libexec/gsd-xsettings")
 
     def start(self):
-        self.start_screen()
-        self.set_environment(LIBGL_ALWAYS_SOFTWARE="1", XDG_SESSION_TYPE="x11")
-        self.prepare()
-        self.start_shell("--x11", "--replace")
+        self.prepare_x11()
+        self.start_shell_x11()
         self.wait_for_shell()
         # The session's XSETTINGS manager, which asks the shell for its scale.
         self.start_program("gsd-xsettings", ["/usr/libexec/gsd-xsettings"])
         wait_until(self.xsettings_published, 20, "gsd-xsettings published no settings")
+
+    def prepare_x11(self):
+        """The screen and the buses, everything up to the shell itself."""
+        self.start_screen()
+        self.set_environment(LIBGL_ALWAYS_SOFTWARE="1", XDG_SESSION_TYPE="x11")
+        self.prepare()
+
+    def start_shell_x11(self, environment=None):
+        self.start_shell("--x11", "--replace", environment=environment)
 
     def xsettings_published(self) -> bool:
         tree = self.processes.output(["xwininfo", "-root", "-children"])
