@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fetch_helper_location.h"
+#include "app/install_location.h"
 #include "app/support_code.h"
 #include "menubar/compositor_window_placer.h"
 #include "menubar/panel_popover.h"
@@ -41,7 +41,7 @@ DesktopServices::DesktopServices(BuildSettings settings)
       loginItems_(XdgAutostartLoginItems::configFolderFor(std::getenv("XDG_CONFIG_HOME"),
                                                           currentUserHomeDirectory()),
                   executablePath(), autostartIdentity(settings_.appId)),
-      fetches_(queue_, fetchHelperBeside(executablePath(), settings_.fetchHelper)),
+      fetches_(queue_, installedBeside(executablePath(), settings_.fetchHelper)),
       heapTrimmer_(queue_),
       notifier_(sessionBus_, appName, QString::fromStdString(settings_.appId)) {
     QCoreApplication::instance()->installEventFilter(&heapTrimmer_);

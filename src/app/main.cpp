@@ -7,14 +7,15 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_delegate.h"
 #include "app/app_version.h"
 #include "app/command_line.h"
 #include "app/desktop_services.h"
-#include "app/fetch_helper_location.h"
 #include "app/graphical_session.h"
+#include "app/install_location.h"
 #include "app/platform_plugin.h"
 #include "app/ui_catalogues.h"
 #include "panels/about_text.h"
@@ -26,28 +27,38 @@
 int main(int argc, char** argv) {
     using namespace tallyfin;
     const BuildSettings settings = thisBuild();
-    // The lines a start can end with speak the panel's language, from the same catalogue, found
-    // before there is an application to ask. A terminal is no place for the bidirectional
-    // isolates the panel's Arabic texts carry, so this one is a plain catalogue.
     const QString cataloguesFolder = QString::fromStdString(
-        fetchHelperBeside(runningExecutable(), settings.translations).string());
+        installedBeside(runningExecutable(), settings.translations).string());
+    // The lines a start can end with speak the panel's language, from the same catalogue, found
+    // before there is an application to ask, and only when a line is to be printed. A terminal is
+    // no place for the bidirectional isolates the panel's Arabic texts carry, so this one is a
+    // plain catalogue.
     QTranslator commandLineCatalogue;
-    loadSessionCatalogue(commandLineCatalogue, QLocale::system().uiLanguages(), cataloguesFolder);
+    bool commandLineCatalogueLoaded = false;
+    const auto commandLineTexts = [&]() -> const QTranslator& {
+        if (!std::exchange(commandLineCatalogueLoaded, true)) {
+            loadSessionCatalogue(commandLineCatalogue, QLocale::system().uiLanguages(),
+                                 cataloguesFolder);
+        }
+        return commandLineCatalogue;
+    };
     // Answered before anything else: neither answer needs a display, and neither may reach a
     // running instance.
     const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
-    if (const std::optional<int> status = answerCommandLine(
-            commandLine.subspan(commandLine.empty() ? 0 : 1),
-            [&settings] { return AppVersion::current(settings.recordedVersion); },
-            commandLineCatalogue, stdout, stderr)) {
-        return *status;
+    if (commandLine.size() > 1) {
+        if (const std::optional<int> status = answerCommandLine(
+                commandLine.subspan(1),
+                [&settings] { return AppVersion::current(settings.recordedVersion); },
+                commandLineTexts(), stdout, stderr)) {
+            return *status;
+        }
     }
     const GraphicalSession session =
         graphicalSession(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (session == GraphicalSession::none) {
         //: Keep DISPLAY and WAYLAND_DISPLAY as they are: they name environment variables.
         const std::string line = commandLineText(
-            commandLineCatalogue,
+            commandLineTexts(),
             QT_TRANSLATE_NOOP("CommandLine",
                               "tallyfin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY "
                               "is set); start Tallyfin from a desktop session."));
@@ -58,7 +69,7 @@ int main(int argc, char** argv) {
         !hasWaylandPlatformPlugin(qtPlatformPluginFolders())) {
         //: Keep DISPLAY, qt6-wayland and XWayland as they are.
         const std::string line = commandLineText(
-            commandLineCatalogue,
+            commandLineTexts(),
             QT_TRANSLATE_NOOP("CommandLine",
                               "tallyfin: this Wayland session has no X server (DISPLAY is not "
                               "set) and Qt's Wayland platform plugin is not installed; install "

@@ -1,4 +1,4 @@
-#include "app/fetch_helper_location.h"
+#include "app/install_location.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace tallyfin {
 namespace {
 
-TEST(FetchHelperLocationTest, TakesTheWayFromTheAppsFolder) {
+TEST(InstallLocationTest, TakesTheWayFromTheAppsFolder) {
     struct Case {
         std::filesystem::path app;
         const char* relative;
@@ -34,13 +34,13 @@ TEST(FetchHelperLocationTest, TakesTheWayFromTheAppsFolder) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.app);
-        EXPECT_EQ(fetchHelperBeside(row.app, row.relative), row.expected);
+        EXPECT_EQ(installedBeside(row.app, row.relative), row.expected);
     }
 }
 
-TEST(FetchHelperLocationTest, TheBuiltAppFindsTheBuiltHelper) {
+TEST(InstallLocationTest, TheBuiltAppFindsTheBuiltHelper) {
     const std::filesystem::path helper =
-        fetchHelperBeside(TALLYFIN_APP_EXECUTABLE, thisBuild().fetchHelper);
+        installedBeside(TALLYFIN_APP_EXECUTABLE, thisBuild().fetchHelper);
 
     EXPECT_EQ(helper, std::filesystem::path(TALLYFIN_FETCH_HELPER_EXECUTABLE).lexically_normal());
     EXPECT_TRUE(std::filesystem::is_regular_file(helper));
@@ -48,7 +48,7 @@ TEST(FetchHelperLocationTest, TheBuiltAppFindsTheBuiltHelper) {
 
 // Before the application object exists the app finds its catalogues from this, so it has to name
 // the file Qt names once there is one.
-TEST(FetchHelperLocationTest, TheRunningExecutableIsTheOneQtNames) {
+TEST(InstallLocationTest, TheRunningExecutableIsTheOneQtNames) {
     EXPECT_EQ(runningExecutable(),
               std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()));
 }

@@ -1,11 +1,11 @@
-#include "app/fetch_helper_location.h"
+#include "app/install_location.h"
 
 #include <system_error>
 
 namespace tallyfin {
 
-std::filesystem::path fetchHelperBeside(const std::filesystem::path& appExecutable,
-                                        std::string_view relative) {
+std::filesystem::path installedBeside(const std::filesystem::path& appExecutable,
+                                      std::string_view relative) {
     if (!appExecutable.is_absolute()) {
         return {};
     }
