@@ -313,6 +313,11 @@ More in the manual page: man tallyfin</source>
         <source>Weekly allowance at this pace: %1</source>
         <translation>الحصة الأسبوعية بهذه الوتيرة: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>قائمة Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -314,6 +314,11 @@ Mehr in der Handbuchseite: man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Wochenkontingent bei diesem Tempo: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Tallyfin-Menü</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -314,6 +314,11 @@ Más en la página del manual: man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Cuota semanal a este ritmo: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Menú de Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -314,6 +314,11 @@ Plus d&apos;informations dans la page de manuel : man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Quota hebdomadaire à ce rythme&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Menu de Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

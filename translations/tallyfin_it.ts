@@ -313,6 +313,11 @@ Altro nella pagina di manuale: man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Quota settimanale a questo ritmo: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Menu di Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -313,6 +313,11 @@ Więcej na stronie podręcznika: man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Przydział tygodniowy w tym tempie: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Menu Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -314,6 +314,11 @@ Mais na página de manual: man tallyfin</translation>
         <source>Weekly allowance at this pace: %1</source>
         <translation>Cota semanal neste ritmo: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Menu do Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -313,6 +313,11 @@ Codex, а після клацання — вікно з цифрами. Запу
         <source>Weekly allowance at this pace: %1</source>
         <translation>Тижнева квота за такого темпу: %1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Меню Tallyfin</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -312,6 +312,11 @@ More in the manual page: man tallyfin</source>
         <source>Weekly allowance at this pace: %1</source>
         <translation>按此节奏，每周额度%1</translation>
     </message>
+    <message>
+        <source>Tallyfin menu</source>
+        <extracomment>The name screen readers give the item&apos;s own menu, where the app draws it.</extracomment>
+        <translation>Tallyfin 菜单</translation>
+    </message>
 </context>
 <context>
     <name>WindowRow</name>

@@ -178,15 +178,14 @@ void IndicatorStrip::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void IndicatorStrip::contextMenuEvent(QContextMenuEvent* event) {
-    delete contextMenu_;
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
-    fillQMenu(*contextMenu_, menu_, [this](int command) {
-        if (menuHandler_) {
-            menuHandler_(command);
-        }
-    });
-    contextMenu_->popup(event->globalPos());
+    popUpStatusMenu(
+        contextMenu_, this, menu_,
+        [this](int command) {
+            if (menuHandler_) {
+                menuHandler_(command);
+            }
+        },
+        event->globalPos());
 }
 
 // A window manager's close button asks to close the window; the strip is the app's only presence

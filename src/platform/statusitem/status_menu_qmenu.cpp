@@ -1,6 +1,7 @@
 #include "platform/statusitem/status_menu_qmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <memory>
 
 #include "platform/style/palette.h"
@@ -18,7 +19,8 @@ QString escapedText(QString label) {
 void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler) {
     qmenu.clear();
     // Screen readers announce the menu by this name, and tools find it by it.
-    qmenu.setWindowTitle(QStringLiteral("Tallyfin menu"));
+    //: The name screen readers give the item's own menu, where the app draws it.
+    qmenu.setWindowTitle(QCoreApplication::translate("StatusItem", "Tallyfin menu"));
     // The menu opens beside the app's dark surfaces, whatever the desktop's colours. Qt's own
     // style etches a disabled entry (the title) with the light colour, which on a dark menu
     // reads as a blur.
@@ -53,6 +55,15 @@ void fillQMenu(QMenu& qmenu, const StatusMenu& menu, StatusMenuHandler handler) 
                     Qt::QueuedConnection);
             });
     }
+}
+
+void popUpStatusMenu(QPointer<QMenu>& open, QWidget* parent, const StatusMenu& menu,
+                     StatusMenuHandler handler, QPoint place) {
+    delete open;
+    open = new QMenu(parent);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    fillQMenu(*open, menu, std::move(handler));
+    open->popup(place);
 }
 
 }  // namespace tallyfin

@@ -243,16 +243,15 @@ void StatusNotifierItem::activate(int x, int y, const QString& caller) {
 // Hosts call this only where they show no menu of their own.
 void StatusNotifierItem::showContextMenu(int x, int y) {
     const QPoint point = activationPoint(x, y, QCursor::pos(), screenRects(), pointerView_);
-    delete contextMenu_;
-    contextMenu_ = new QMenu;
-    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
-    fillQMenu(*contextMenu_, menu_, [this, point](int command) {
-        anchor_ = QRect(point, QSize(1, 1));
-        if (menuHandler_) {
-            menuHandler_(command);
-        }
-    });
-    contextMenu_->popup(point);
+    popUpStatusMenu(
+        contextMenu_, nullptr, menu_,
+        [this, point](int command) {
+            anchor_ = QRect(point, QSize(1, 1));
+            if (menuHandler_) {
+                menuHandler_(command);
+            }
+        },
+        point);
 }
 
 // The menu opens at the item, so the pointer that chose an entry is the best anchor there is,

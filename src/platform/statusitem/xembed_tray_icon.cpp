@@ -91,15 +91,14 @@ void XEmbedTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void XEmbedTrayIcon::showMenu() {
-    delete contextMenu_;
-    contextMenu_ = new QMenu;
-    contextMenu_->setAttribute(Qt::WA_DeleteOnClose);
-    fillQMenu(*contextMenu_, menu_, [this](int command) {
-        if (menuHandler_) {
-            menuHandler_(command);
-        }
-    });
-    contextMenu_->popup(QCursor::pos());
+    popUpStatusMenu(
+        contextMenu_, nullptr, menu_,
+        [this](int command) {
+            if (menuHandler_) {
+                menuHandler_(command);
+            }
+        },
+        QCursor::pos());
 }
 
 void XEmbedTrayIcon::showToolTip() {
