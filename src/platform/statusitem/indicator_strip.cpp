@@ -53,6 +53,9 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
     if (title == title_) {
         return;
     }
+    // The pulse recolours the title many times a second; the strip's size and place change only
+    // with its text, and finding the place asks the X server about every window.
+    const bool textChanged = title.plainText() != title_.plainText();
     title_ = title;
     const QString text = title_.plainText();
     setWindowTitle(text);
@@ -61,7 +64,9 @@ void IndicatorStrip::setTitle(const StyledTitle& title) {
     if (accessibleDescription() != text) {
         setAccessibleDescription(text);
     }
-    placeOnPrimaryScreen();
+    if (textChanged || !placed_) {
+        placeOnPrimaryScreen();
+    }
     update();
     if (!isVisible()) {
         makeDesktopPanel(*this);
